@@ -1,0 +1,3 @@
+#include "core/window_handle.h"
+
+host::WindowHandle g_WindowHandle = nullptr;

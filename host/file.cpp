@@ -1,0 +1,108 @@
+#include "host/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "host/encoding.h"
+
+namespace host {
+namespace {
+
+bool IsAscii(const char* text) {
+  for (; *text != '\0'; ++text)
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  return true;
+}
+
+bool IsRegularPath(const std::string& path) {
+  struct stat info{};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The spelling under which the name exists, or its UTF-8 spelling when it exists in neither.
+std::string Spelling(const char* name) {
+  std::string as_given(name);
+  if (IsAscii(name)) return as_given;
+  struct stat info{};
+  if (::stat(as_given.c_str(), &info) == 0) return as_given;
+  return Cp932ToUtf8(as_given);
+}
+
+int OpenRegular(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info{};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<File> File::OpenRead(const char* name) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  const int fd = OpenRegular(Spelling(name));
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<File>(new File(fd));
+}
+
+std::unique_ptr<File> File::OpenWrite(const char* name) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  const int fd = ::open(Spelling(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<File>(new File(fd));
+}
+
+File::~File() { ::close(fd_); }
+
+uint64_t File::Size() const {
+  struct stat info{};
+  if (::fstat(fd_, &info) != 0) return 0;
+  return static_cast<uint64_t>(info.st_size);
+}
+
+int64_t File::ReadAt(uint64_t offset, void* buffer, size_t size) const {
+  auto* out = static_cast<unsigned char*>(buffer);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return static_cast<int64_t>(done);
+}
+
+bool File::ReadExactAt(uint64_t offset, void* buffer, size_t size) const {
+  return ReadAt(offset, buffer, size) == static_cast<int64_t>(size);
+}
+
+bool File::Write(const void* data, size_t size) {
+  const auto* in = static_cast<const unsigned char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t put = ::write(fd_, in + done, size - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+bool IsRegularFile(const char* name) {
+  if (name == nullptr || *name == '\0') return false;
+  return IsRegularPath(Spelling(name));
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// Files of the host. Names are Shift-JIS as the program spells them; a name that does not exist in that
+// spelling is tried in its UTF-8 spelling. Only regular files open for reading.
+namespace host {
+
+class File {
+ public:
+  // Null when the name does not name a regular file that can be read.
+  static std::unique_ptr<File> OpenRead(const char* name);
+  // Creates or truncates; null on failure. Others may read it meanwhile.
+  static std::unique_ptr<File> OpenWrite(const char* name);
+
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  uint64_t Size() const;
+  // Reads up to size bytes at offset; answers the bytes read (fewer only at the end of the file), or -1.
+  int64_t ReadAt(uint64_t offset, void* buffer, size_t size) const;
+  // Reads exactly size bytes at offset.
+  bool ReadExactAt(uint64_t offset, void* buffer, size_t size) const;
+  // Appends at the current position; true only when every byte is written.
+  bool Write(const void* data, size_t size);
+
+  int Descriptor() const { return fd_; }
+
+ private:
+  explicit File(int fd) : fd_(fd) {}
+
+  int fd_;
+};
+
+// True when the name (as File::OpenRead resolves it) is a regular file.
+bool IsRegularFile(const char* name);
+
+}  // namespace host
