@@ -1,0 +1,48 @@
+#pragma once
+
+// The tokens the lexer hands to the parser. Any other value below 256 is that character itself.
+enum ScriptToken : int {
+  TK_END = 0,  // the end of the text
+  TK_WORD = 258,
+  TK_TEXT = 259,
+  TK_NL = 260,
+  // 261 is reserved and never returned.
+  TK_SEL = 262,
+  TK_RMS = 263,
+  TK_CLM = 264,
+  TK_GRP = 265,
+  TK_CHR = 266,
+  TK_CHL = 267,
+  TK_LGR = 268,
+  TK_WAV = 269,
+  TK_VOI = 270,
+  TK_JMP = 271,
+  TK_RJP = 272,
+  TK_PJP = 273,
+  TK_PST = 274,
+  TK_RSP = 275,
+  TK_RST = 276,
+  TK_RSX = 277,
+  TK_SFS = 278,
+  TK_DON = 279,
+  TK_DOF = 280,
+  TK_TOF = 281,
+  TK_IVG = 282,
+  TK_SSL = 283,
+  TK_END0 = 284,  // .END
+  TK_END1 = 285,
+  TK_END2 = 286,
+  TK_SED = 287,
+  TK_DGR = 288,
+  TK_LAB = 289,
+  TK_SHARPLINE = 290,
+  TK_SLASHLINE = 291,
+  TK_AT = 292,
+  TK_FLS = 293,
+  TK_S1A = 294,
+  TK_S1B = 295,
+  TK_S1M = 296,
+  TK_S2A = 297,
+  TK_S2B = 298,
+  TK_S2M = 299,
+};

@@ -1,0 +1,29 @@
+#include "script/script_util.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "core/sjis.h"
+
+TextScript::ScriptError2& FormatScriptError(TextScript::ScriptError2& out, int32_t line, const char* format, ...) {
+  out.line = line;
+  va_list args;
+  va_start(args, format);
+  SjisFormatV(out.text, sizeof out.text, format, args);
+  va_end(args);
+  return out;
+}
+
+std::unique_ptr<char[]> StrDupN(const char* text, int32_t n) {
+  const size_t length = n < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(n));
+  std::unique_ptr<char[]> copy(new char[length + 1]);
+  std::memcpy(copy.get(), text, length);
+  copy[length] = '\0';
+  return copy;
+}
+
+bool EqualsIgnoreCase(const char* a, const char* b) {
+  for (; *a != '\0' && AsciiUpper(*a) == AsciiUpper(*b); ++a, ++b) {
+  }
+  return AsciiUpper(*a) == AsciiUpper(*b);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "script/text_script.h"
+
+// Fills out with the line and the printf-formatted text (cut at 1023 bytes on a character boundary) and
+// answers it; the caller throws it.
+TextScript::ScriptError2& FormatScriptError(TextScript::ScriptError2& out, int32_t line, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// A heap copy of the first n bytes of text (fewer when text ends before), NUL-terminated; a negative n copies
+// the whole text.
+std::unique_ptr<char[]> StrDupN(const char* text, int32_t n);
+
+// Script words compare without regard to ASCII case.
+inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool EqualsIgnoreCase(const char* a, const char* b);

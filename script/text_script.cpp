@@ -1,0 +1,16 @@
+#include "script/text_script.h"
+
+#include "script/script_command.h"
+
+TextScript::~TextScript() {
+  // The commands go first, while the jump table and the file name still exist.
+  while (Count() != 0) delete Head();
+}
+
+ScriptCommand* TextScript::NewNode() { return new ScriptCommand(line_); }
+
+void TextScript::EndRun() {}
+
+int TextScript::Callback(int, int, int) { return 0; }
+
+ScriptCommand* TextScript::FirstCommand() const { return static_cast<ScriptCommand*>(Head()); }
