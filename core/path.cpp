@@ -4,15 +4,6 @@
 
 #include "core/sjis.h"
 
-namespace {
-
-struct PathParts {
-  std::string drive;
-  std::string directory;
-  std::string name;
-  std::string extension;
-};
-
 PathParts SplitPath(const char* path) {
   PathParts parts;
   const size_t length = std::strlen(path);
@@ -40,6 +31,8 @@ PathParts SplitPath(const char* path) {
   parts.extension.assign(path + name_end, length - name_end);
   return parts;
 }
+
+namespace {
 
 bool EndsWithSeparator(const std::string& directory) {
   size_t last = std::string::npos;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include "host/encoding.h"
@@ -59,6 +60,14 @@ std::unique_ptr<File> File::OpenWrite(const char* name) {
   return std::unique_ptr<File>(new File(fd));
 }
 
+std::unique_ptr<File> File::OpenReadWrite(const char* name, bool truncate) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  const int flags = O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
+  const int fd = ::open(Spelling(name).c_str(), flags, 0644);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<File>(new File(fd));
+}
+
 File::~File() { ::close(fd_); }
 
 uint64_t File::Size() const {
@@ -98,6 +107,37 @@ bool File::Write(const void* data, size_t size) {
     done += static_cast<size_t>(put);
   }
   return true;
+}
+
+bool File::WriteAt(uint64_t offset, const void* data, size_t size) {
+  const auto* in = static_cast<const unsigned char*>(data);
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t put = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (put == 0) return false;
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+bool File::SetSize(uint64_t size) {
+  if (size > static_cast<uint64_t>(INT64_MAX)) return false;
+  return ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
+}
+
+std::unique_ptr<File> File::Duplicate() const {
+  const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<File>(new File(fd));
+}
+
+bool RemoveFile(const char* name) {
+  if (name == nullptr || *name == '\0') return false;
+  return ::unlink(Spelling(name).c_str()) == 0;
 }
 
 bool IsRegularFile(const char* name) {

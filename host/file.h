@@ -14,6 +14,8 @@ class File {
   static std::unique_ptr<File> OpenRead(const char* name);
   // Creates or truncates; null on failure. Others may read it meanwhile.
   static std::unique_ptr<File> OpenWrite(const char* name);
+  // Opens for reading and writing, creating the file when it does not exist; with truncate it starts empty.
+  static std::unique_ptr<File> OpenReadWrite(const char* name, bool truncate);
 
   ~File();
   File(const File&) = delete;
@@ -26,6 +28,13 @@ class File {
   bool ReadExactAt(uint64_t offset, void* buffer, size_t size) const;
   // Appends at the current position; true only when every byte is written.
   bool Write(const void* data, size_t size);
+  // Writes at offset without moving the current position; true only when every byte is written.
+  bool WriteAt(uint64_t offset, const void* data, size_t size);
+  // Cuts or extends (with zero bytes) the file to size bytes.
+  bool SetSize(uint64_t size);
+  // A second handle on the same open file, closed on its own; null when the system refuses one. Reads at
+  // explicit offsets on either handle never disturb the other.
+  std::unique_ptr<File> Duplicate() const;
 
   int Descriptor() const { return fd_; }
 
@@ -37,5 +46,8 @@ class File {
 
 // True when the name (as File::OpenRead resolves it) is a regular file.
 bool IsRegularFile(const char* name);
+
+// Deletes the file (resolved as File::OpenRead does); false when it cannot.
+bool RemoveFile(const char* name);
 
 }  // namespace host
