@@ -10,11 +10,11 @@ const uint8_t kZeros[kZeroPiece] = {};
 }  // namespace
 
 int MappedFile::Attach(host::File* file, int mode) {
-  if (mode != 0 && mode != 1) return 0;
+  if ((mode != 0 && mode != 1) || file == nullptr) return 0;
   Close();
   file_ = file;
   writable_ = mode;
-  file_size_ = file_ != nullptr ? file_->Size() : 0;
+  file_size_ = file_->Size();
   return 1;
 }
 

@@ -20,7 +20,7 @@ class MappedFile {
   MappedFile(const MappedFile&) = delete;
   MappedFile& operator=(const MappedFile&) = delete;
 
-  // Mode 0 read-only, 1 read and write; 0 for another mode. Releases what the object held and takes the file
+  // Mode 0 read-only, 1 read and write; 0 for another mode or no file. Releases what the object held and takes the file
   // without owning it (the caller keeps it open while the object lives).
   int Attach(host::File* file, int mode);
   // The same, owning the file.
