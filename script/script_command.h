@@ -40,6 +40,10 @@ class ScriptCommand : public ListNode {
   ScriptCommand* NextCommand() const { return static_cast<ScriptCommand*>(Next()); }
 
  private:
+  ScriptCommand* RunControl();
+  // The PAGE command in front of the label; throws the missing-label error with this command's line.
+  ScriptCommand* JumpTo(const char* label) const;
+
   // The whole game is one script, so the source line keeps 32 bits.
   int32_t line_ = 0;
   CommandType type_ = CommandType::RETURN;

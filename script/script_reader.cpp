@@ -1,14 +1,12 @@
 #include "script/text_script.h"
 
 #include "core/diagnostics.h"
+#include "script/script_util.h"
 
 namespace {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-bool IsWordChar(int c) {
-  return IsDigit(c) || c == '@' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z');
-}
 
 }  // namespace
 
@@ -77,4 +75,17 @@ int TextScript::ReadRun(char* buffer, size_t capacity, bool (*belongs)(int)) {
 
 int TextScript::ReadDigits(char* buffer, size_t capacity) { return ReadRun(buffer, capacity, IsDigit); }
 
-int TextScript::ReadWord(char* buffer, size_t capacity) { return ReadRun(buffer, capacity, IsWordChar); }
+int TextScript::ReadWord(char* buffer, size_t capacity) { return ReadRun(buffer, capacity, IsScriptWordChar); }
+
+int TextScript::GetTableChar() {
+  const int c = GetChar();
+  if (c != '/') return c;
+  const int second = GetChar();
+  if (second != '/') {
+    UngetChar(second);
+    return c;
+  }
+  int end = GetChar();
+  while (end != '\n' && end != 0) end = GetChar();
+  return end;
+}

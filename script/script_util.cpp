@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "core/diagnostics.h"
+#include "core/exception_handle.h"
 #include "core/sjis.h"
 
 TextScript::ScriptError2& FormatScriptError(TextScript::ScriptError2& out, int32_t line, const char* format, ...) {
@@ -26,4 +28,14 @@ bool EqualsIgnoreCase(const char* a, const char* b) {
   for (; *a != '\0' && AsciiUpper(*a) == AsciiUpper(*b); ++a, ++b) {
   }
   return AsciiUpper(*a) == AsciiUpper(*b);
+}
+
+void ThrowMissingLabel(int32_t line, const char* label) {
+  TextScript::ScriptError2 error;
+  throw FormatScriptError(error, line, "ラベルが見つかりません。[%s]", label);
+}
+
+void ThrowScriptReport(const char* file, int32_t line, const char* kind, const char* text) {
+  DebugPrintf("%s(%d): %s: %s\n", file, line, kind, text);
+  throw ExceptionHandle().SetSource(file, line).Format(0, nullptr, "%s", text);
 }

@@ -17,3 +17,15 @@ std::unique_ptr<char[]> StrDupN(const char* text, int32_t n);
 // Script words compare without regard to ASCII case.
 inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool EqualsIgnoreCase(const char* a, const char* b);
+
+// Throws ScriptError2 "ラベルが見つかりません。[label]" with the line.
+[[noreturn]] void ThrowMissingLabel(int32_t line, const char* label);
+
+// Traces "<file>(<line>): <kind>: <text>" and throws ExceptionHandle {file, line, type 0, text}: how the
+// compiler ("Compile Error") and the interpreter ("Runtime Error") report a script error.
+[[noreturn]] void ThrowScriptReport(const char* file, int32_t line, const char* kind, const char* text);
+
+// 0-9, "@", A-Z, "_" and a-z: the characters of words, labels and variable names.
+inline bool IsScriptWordChar(int c) {
+  return (c >= '0' && c <= '9') || c == '@' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z');
+}

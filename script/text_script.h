@@ -30,14 +30,38 @@ class TextScript : public NodeList {
 
   // A new command on the heap at the reader's line, not yet in the list.
   virtual ScriptCommand* NewNode();
+  // Prepares a run: page 0, and every variable that the jump table reads declared.
+  virtual void Reset();
   // Called once at the end of every run that no script error left.
   virtual void EndRun();
+  // Runs from the first command (page -1) or from the command after PAGE page. Answers 0 when the script
+  // ended (at its end, by an error of the program or by an abort), 1 back to the title, 2 load, 3 step
+  // back. A script error is traced and thrown as ExceptionHandle naming the script file and line.
+  virtual int Run(int page);
   // Nothing calls it; answers 0.
   virtual int Callback(int code, int a, int b);
+
+  // Compiles a NUL-terminated text into the command list; answers 0. Throws ExceptionHandle naming the file
+  // and line of the first error.
+  int Compile(const char* text, const char* file_name);
+  // The PAGE command in front of the label (names compare without regard to case), or null when there is no
+  // such label. Throws ScriptError2 when no page break stands right in front of it.
+  ScriptCommand* FindLabel(const char* name) const;
+
+  // Reads the jump table "iv.txt" into the header and rule lists; answers 0. Throws ExceptionHandle on a
+  // format error.
+  int LoadJumpTable(const char* text, const char* file_name);
+  // The PAGE command in front of the label the table gives for key; throws ScriptError2 (line 0) when the
+  // label is missing.
+  ScriptCommand* ResolveJump(int32_t key) const;
+  const CheckedList& JumpHeaders() const { return jump_headers_; }
+  const CheckedList& JumpRules() const { return jump_rules_; }
 
   const char* FileName() const { return file_name_.c_str(); }
   void SetFileName(const char* name) { file_name_ = name != nullptr ? name : ""; }
   ScriptCommand* FirstCommand() const;
+  // The command being executed by Run (the last one after a run).
+  ScriptCommand* CurrentCommand() const { return current_command_; }
 
   // The reader. Starts on a NUL-terminated text at line 1 with nothing pushed back.
   void SetLexText(const char* text);
@@ -53,9 +77,13 @@ class TextScript : public NodeList {
   // next character pushed back. Answers the length, or -1 when the run does not fit in capacity - 1 bytes.
   int ReadDigits(char* buffer, size_t capacity);
   int ReadWord(char* buffer, size_t capacity);
+  // GetChar, with a "//" comment dropped up to its line end, which is read next.
+  int GetTableChar();
 
  private:
   int ReadRun(char* buffer, size_t capacity, bool (*belongs)(int));
+  ScriptCommand* StartCommand(int page) const;
+  void ReadJumpTable();
 
   std::string file_name_;
   int32_t line_ = 1;
