@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "core/archive_loading.h"
 #include "core/diagnostics.h"
 #include "core/exception_handle.h"
 #include "core/sjis.h"
@@ -22,6 +23,24 @@ std::unique_ptr<char[]> StrDupN(const char* text, int32_t n) {
   std::memcpy(copy.get(), text, length);
   copy[length] = '\0';
   return copy;
+}
+
+namespace {
+
+// A "/" or "\\" of its own, not the trail byte of a double-byte character.
+bool HoldsPathSeparator(const char* name) {
+  const size_t length = std::strlen(name);
+  for (size_t at = 0; at < length; at += SjisCharSize(name, at, length))
+    if (name[at] == '/' || name[at] == '\\') return true;
+  return false;
+}
+
+}  // namespace
+
+int ScriptFileExists(Archive* archive, const char* name, char* out, size_t capacity) {
+  const int exists = ArchiveExists(archive, name) != 0 ? 1 : 0;
+  if (out != nullptr && (exists != 0 || HoldsPathSeparator(name))) SjisCopy(out, capacity, name);
+  return exists;
 }
 
 bool EqualsIgnoreCase(const char* a, const char* b) {

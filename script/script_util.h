@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+
+#include "core/archive.h"
 
 #include "script/text_script.h"
 
@@ -13,6 +16,10 @@ TextScript::ScriptError2& FormatScriptError(TextScript::ScriptError2& out, int32
 // A heap copy of the first n bytes of text (fewer when text ends before), NUL-terminated; a negative n copies
 // the whole text.
 std::unique_ptr<char[]> StrDupN(const char* text, int32_t n);
+
+// 1 when the archive holds an entry of that name, else 0. With out given (capacity bytes, cut on a character
+// boundary), the name is copied into it when the entry exists, and in any case when it holds "/" or "\\".
+int ScriptFileExists(Archive* archive, const char* name, char* out, size_t capacity);
 
 // Script words compare without regard to ASCII case.
 inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -3,11 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/archive_folder.h"
 #include "core/block_pools.h"
+#include "core/ref_object.h"
 #include "script/script_command.h"
 #include "script/script_error_table.h"
 #include "script/script_util.h"
 #include "script/text_script.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -86,6 +89,32 @@ TEST(ScriptObjects, StrDupNStopsAtTheEndOfTheText) {
   };
   const Case cases[] = {{"abc", -1, "abc"}, {"abc", 2, "ab"}, {"abc", 0, ""}, {"abc", 1000, "abc"}, {"", 5, ""}};
   for (const Case& c : cases) EXPECT_STREQ(StrDupN(c.text, c.n).get(), c.copy) << c.text << " " << c.n;
+}
+
+TEST(ScriptObjects, ScriptFileExistsCopiesFoundNamesAndPaths) {
+  TempDir dir;
+  dir.Write("data/a.txt", "x");
+  const RefPtr<Archive> archive(CreateFolderArchive(dir.File("data").c_str()));
+  struct Case {
+    const char* name;
+    size_t capacity;
+    int exists;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"A.TXT", 64, 1, "A.TXT"},
+      {"A.TXT", 3, 1, "A."},                 // cut to the output
+      {"B.TXT", 64, 0, "untouched"},
+      {"SUB\\B.TXT", 64, 0, "SUB\\B.TXT"},  // a path is copied in any case
+      {"SUB/B.TXT", 64, 0, "SUB/B.TXT"},
+      {"表.TXT", 64, 0, "untouched"},         // 表 is 95 5C: its trail byte is no separator
+  };
+  for (const Case& c : cases) {
+    char out[64] = "untouched";
+    EXPECT_EQ(ScriptFileExists(archive.get(), c.name, out, c.capacity), c.exists) << c.name;
+    EXPECT_STREQ(out, c.out) << c.name;
+  }
+  EXPECT_EQ(ScriptFileExists(archive.get(), "A.TXT", nullptr, 0), 1);
 }
 
 TEST(ScriptObjects, TheReaderPushesBackAndCountsLines) {
