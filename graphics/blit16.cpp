@@ -35,18 +35,18 @@ void WordRow(uint16_t* dst, const uint16_t* src, int width, const Call& c) {
 }
 
 template <uint32_t M, uint32_t V>
-void Blit16(void* destination, const void* source, const void* rule, int width, const BlitParams* params,
-            int destPitch, int sourcePitch, int rulePitch, int rows) {
+void Blit16(void* destination, const void* source, const void* rule, int width, const BlitParams* params, int destPitch,
+            int sourcePitch, int rulePitch, int rows) {
   const Call c = MakeCall<M>(*params);
   WithSelection<M>(params->flags, [&](auto tag) {
     constexpr Select S = decltype(tag)::value;
-    ForEachRow(destination, source, rule, destPitch, sourcePitch, rulePitch, rows,
-               [&](uint16_t* d, const uint16_t* s, const uint16_t* r) {
-                 if constexpr (S == Select::kNone && IsWordMode(M))
-                   WordRow<M, V>(d, s, width, c);
-                 else
-                   Pixels<M, V, S>(d, s, r, 0, width, c);
-               });
+    pixels::ForEachRow<uint16_t>(destination, source, rule, destPitch, sourcePitch, rulePitch, rows,
+                                 [&](uint16_t* d, const uint16_t* s, const uint16_t* r) {
+                                   if constexpr (S == Select::kNone && IsWordMode(M))
+                                     WordRow<M, V>(d, s, width, c);
+                                   else
+                                     Pixels<M, V, S>(d, s, r, 0, width, c);
+                                 });
   });
 }
 
@@ -60,7 +60,7 @@ struct PlainFamily {
 template <class Op>
 void ForEachWord(void* destination, int width, int pitch, int rows, Op op) {
   for (int y = 0; y < rows; ++y) {
-    uint8_t* row = RowAt(static_cast<uint8_t*>(destination), pitch, y);
+    uint8_t* row = pixels::RowAt(static_cast<uint8_t*>(destination), pitch, y);
     const int pairs = width / 2;
     for (int i = 0; i < pairs; ++i) StoreWord(row + 4 * i, op(LoadWord<uint32_t>(row + 4 * i)));
     if (width & 1) StoreWord(row + 4 * pairs, op(LoadWord<uint16_t>(row + 4 * pairs)));
@@ -80,6 +80,5 @@ void SetFlagBit16(void* destination, int width, int pitch, int rows) {
 }
 
 void ClearFlagBit16(void* destination, int width, int pitch, int rows) {
-  ForEachWord(destination, width, pitch, rows,
-              [](auto w) { return decltype(w)(w & Each<decltype(w)>(kColour)); });
+  ForEachWord(destination, width, pitch, rows, [](auto w) { return decltype(w)(w & Each<decltype(w)>(kColour)); });
 }

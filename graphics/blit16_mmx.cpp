@@ -29,7 +29,9 @@ typedef short Elements __attribute__((vector_size(8)));
 constexpr __m64 Each4(short v) { return (__m64)(Elements){v, v, v, v}; }
 
 // a where the mask is all ones, b elsewhere.
-inline __m64 Choose(__m64 mask, __m64 a, __m64 b) { return _mm_or_si64(_mm_and_si64(mask, a), _mm_andnot_si64(mask, b)); }
+inline __m64 Choose(__m64 mask, __m64 a, __m64 b) {
+  return _mm_or_si64(_mm_and_si64(mask, a), _mm_andnot_si64(mask, b));
+}
 
 // All ones in the elements whose flag bit is set.
 inline __m64 Flagged(__m64 v) { return _mm_srai_pi16(v, 15); }
@@ -67,11 +69,10 @@ Vectors MakeVectors(const Call& c) {
 inline __m64 Lerp(__m64 s, __m64 d, __m64 w, __m64 iw) {
   auto mix = [&](__m64 sc, __m64 dc) { return _mm_add_pi16(_mm_mullo_pi16(sc, w), _mm_mullo_pi16(dc, iw)); };
   const __m64 b = _mm_srli_pi16(mix(_mm_and_si64(s, kBlue), _mm_and_si64(d, kBlue)), 5);
-  const __m64 g = _mm_and_si64(
-      mix(_mm_srli_pi16(_mm_and_si64(s, kGreen), 5), _mm_srli_pi16(_mm_and_si64(d, kGreen), 5)), kGreen);
+  const __m64 g =
+      _mm_and_si64(mix(_mm_srli_pi16(_mm_and_si64(s, kGreen), 5), _mm_srli_pi16(_mm_and_si64(d, kGreen), 5)), kGreen);
   const __m64 r = _mm_and_si64(
-      _mm_slli_pi16(mix(_mm_srli_pi16(_mm_and_si64(s, kRed), 10), _mm_srli_pi16(_mm_and_si64(d, kRed), 10)), 5),
-      kRed);
+      _mm_slli_pi16(mix(_mm_srli_pi16(_mm_and_si64(s, kRed), 10), _mm_srli_pi16(_mm_and_si64(d, kRed), 10)), 5), kRed);
   return _mm_or_si64(_mm_or_si64(b, g), r);
 }
 
@@ -98,8 +99,7 @@ inline __m64 Saturating(__m64 s, __m64 d, __m64 l, Combine combine) {
                    _mm_slli_pi16(_mm_and_si64(d, kBlue), 11)};
   const Products g{_mm_mullo_pi16(_mm_slli_pi16(_mm_and_si64(s, kGreen), 1), l),
                    _mm_slli_pi16(_mm_and_si64(d, kGreen), 6)};
-  const Products r{_mm_mullo_pi16(_mm_srli_pi16(_mm_and_si64(s, kRed), 4), l),
-                   _mm_slli_pi16(_mm_and_si64(d, kRed), 1)};
+  const Products r{_mm_mullo_pi16(_mm_srli_pi16(_mm_and_si64(s, kRed), 4), l), _mm_slli_pi16(_mm_and_si64(d, kRed), 1)};
   return _mm_or_si64(_mm_or_si64(_mm_srli_pi16(combine(b), 11), _mm_and_si64(_mm_srli_pi16(combine(g), 6), kGreen)),
                      _mm_and_si64(_mm_srli_pi16(combine(r), 1), kRed));
 }
@@ -157,7 +157,8 @@ inline __m64 GroupWithFlag(__m64 colour, __m64 s, __m64 d) {
 // All ones in the elements that the selection case skips.
 template <Select S>
 inline __m64 SkipMask(__m64 s, const Vectors& v) {
-  if constexpr (S == Select::kFlagOrKey) return _mm_or_si64(_mm_cmpeq_pi16(_mm_and_si64(s, kColours), v.key), Flagged(s));
+  if constexpr (S == Select::kFlagOrKey)
+    return _mm_or_si64(_mm_cmpeq_pi16(_mm_and_si64(s, kColours), v.key), Flagged(s));
   if constexpr (S == Select::kKey) return _mm_cmpeq_pi16(_mm_and_si64(s, kColours), v.key);
   if constexpr (S == Select::kFlag) return Flagged(s);
   if constexpr (S == Select::kFlagAlpha) return _mm_cmpeq_pi16(s, v.key);
@@ -175,17 +176,18 @@ inline void Group(uint16_t* dst, const uint16_t* src, const uint16_t* rule, cons
 
 // Mode M drawn in form F (F differs from M only for the lightening BLEND_BRIGHT).
 template <uint32_t M, uint32_t F, uint32_t V>
-void Run(void* destination, const void* source, const void* rule, int width, const BlitParams* params,
-         int destPitch, int sourcePitch, int rulePitch, int rows, const Call& c) {
+void Run(void* destination, const void* source, const void* rule, int width, const BlitParams* params, int destPitch,
+         int sourcePitch, int rulePitch, int rows, const Call& c) {
   const Vectors v = MakeVectors(c);
   const int grouped = width & ~3;
   WithSelection<M>(params->flags, [&](auto tag) {
     constexpr Select S = decltype(tag)::value;
-    ForEachRow(destination, source, rule, destPitch, sourcePitch, rulePitch, rows,
-               [&](uint16_t* d, const uint16_t* s, const uint16_t* r) {
-                 for (int x = 0; x < grouped; x += 4) Group<F, V, S>(d + x, s + x, UsesRule(M) ? r + x : nullptr, v);
-                 Pixels<M, V, S>(d, s, r, grouped, width, c);
-               });
+    pixels::ForEachRow<uint16_t>(destination, source, rule, destPitch, sourcePitch, rulePitch, rows,
+                                 [&](uint16_t* d, const uint16_t* s, const uint16_t* r) {
+                                   for (int x = 0; x < grouped; x += 4)
+                                     Group<F, V, S>(d + x, s + x, UsesRule(M) ? r + x : nullptr, v);
+                                   Pixels<M, V, S>(d, s, r, grouped, width, c);
+                                 });
   });
 }
 
@@ -215,7 +217,7 @@ template <class GroupOp, class PixelOp>
 void ForEachGroup(void* destination, int width, int pitch, int rows, GroupOp group, PixelOp tail) {
   const int grouped = width & ~3;
   for (int y = 0; y < rows; ++y) {
-    uint16_t* p = RowAt(static_cast<uint16_t*>(destination), pitch, y);
+    uint16_t* p = pixels::RowAt(static_cast<uint16_t*>(destination), pitch, y);
     for (int x = 0; x < grouped; x += 4) Store(p + x, group(Load(p + x)));
     for (int x = grouped; x < width; ++x) p[x] = static_cast<uint16_t>(tail(p[x]));
   }
@@ -228,15 +230,18 @@ const BlitTable BlitTable16Mmx = MakeBlitTable<MmxFamily>();
 
 void Fill16Mmx(void* destination, int width, int pitch, uint32_t value, int rows) {
   const __m64 all = Set(value);
-  ForEachGroup(destination, width, pitch, rows, [all](__m64) { return all; }, [value](uint32_t) { return value; });
+  ForEachGroup(
+      destination, width, pitch, rows, [all](__m64) { return all; }, [value](uint32_t) { return value; });
 }
 
 void SetFlagBit16Mmx(void* destination, int width, int pitch, int rows) {
-  ForEachGroup(destination, width, pitch, rows, [](__m64 g) { return _mm_or_si64(g, kFlags); },
-               [](uint32_t p) { return p | kFlag; });
+  ForEachGroup(
+      destination, width, pitch, rows, [](__m64 g) { return _mm_or_si64(g, kFlags); },
+      [](uint32_t p) { return p | kFlag; });
 }
 
 void ClearFlagBit16Mmx(void* destination, int width, int pitch, int rows) {
-  ForEachGroup(destination, width, pitch, rows, [](__m64 g) { return _mm_and_si64(g, kColours); },
-               [](uint32_t p) { return p & kColour; });
+  ForEachGroup(
+      destination, width, pitch, rows, [](__m64 g) { return _mm_and_si64(g, kColours); },
+      [](uint32_t p) { return p & kColour; });
 }

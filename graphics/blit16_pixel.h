@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstddef>
-#include <type_traits>
 
 #include "graphics/blend_tables16.h"
 #include "graphics/blit_params.h"
+#include "graphics/pixel_rows.h"
 
 namespace blit16 {
 
@@ -43,10 +42,18 @@ inline void WithSelection(uint32_t flags, F&& f) {
       f(SelectTag<Select::kNone>{});
   } else {
     switch (bits) {
-      case BLIT_SRCTRANS | BLIT_COLORKEY: f(SelectTag<Select::kFlagOrKey>{}); break;
-      case BLIT_COLORKEY: f(SelectTag<Select::kKey>{}); break;
-      case BLIT_SRCTRANS: f(SelectTag<Select::kFlag>{}); break;
-      default: f(SelectTag<Select::kNone>{}); break;
+      case BLIT_SRCTRANS | BLIT_COLORKEY:
+        f(SelectTag<Select::kFlagOrKey>{});
+        break;
+      case BLIT_COLORKEY:
+        f(SelectTag<Select::kKey>{});
+        break;
+      case BLIT_SRCTRANS:
+        f(SelectTag<Select::kFlag>{});
+        break;
+      default:
+        f(SelectTag<Select::kNone>{});
+        break;
     }
   }
 }
@@ -63,10 +70,10 @@ inline bool Skips(uint32_t s, uint32_t key) {
 // The block's fields as one call reads them, fixed once per call.
 struct Call {
   int level = 0;
-  uint32_t key = 0;      // 15 bits: a key with higher bits would match in one family and not the other
-  uint32_t destKey = 0;  // 15 bits, likewise
-  uint32_t andMask = 0;  // with bit 15, so that BLIT_FLAGSRC passes the source's flag in both families
-  uint32_t invert = 0;   // the rule inversion mask, low 16 bits
+  uint32_t key = 0;                 // 15 bits: a key with higher bits would match in one family and not the other
+  uint32_t destKey = 0;             // 15 bits, likewise
+  uint32_t andMask = 0;             // with bit 15, so that BLIT_FLAGSRC passes the source's flag in both families
+  uint32_t invert = 0;              // the rule inversion mask, low 16 bits
   const uint8_t* row = nullptr;     // the level's row where it does not depend on the pixel
   const uint8_t* addRow = nullptr;  // BLEND_FLAGSUB: the row for unflagged source pixels
 };
@@ -169,25 +176,6 @@ inline void Pixel(uint16_t* dst, const uint16_t* src, const uint16_t* rule, cons
 template <uint32_t M, uint32_t V, Select S>
 inline void Pixels(uint16_t* dst, const uint16_t* src, const uint16_t* rule, int from, int width, const Call& c) {
   for (int x = from; x < width; ++x) Pixel<M, V, S>(dst + x, src + x, UsesRule(M) ? rule + x : nullptr, c);
-}
-
-// The address of row y of an image whose rows are `pitch` bytes apart (negative for bottom-up images);
-// only rows that exist are ever addressed.
-template <class T>
-inline T* RowAt(T* first, int pitch, int y) {
-  using Byte = std::conditional_t<std::is_const_v<T>, const uint8_t, uint8_t>;
-  return reinterpret_cast<T*>(reinterpret_cast<Byte*>(first) + static_cast<ptrdiff_t>(pitch) * y);
-}
-
-// Walks the rows of a rectangle; row(dst, src, rule) does one row.
-template <class RowFn>
-inline void ForEachRow(void* destination, const void* source, const void* rule, int destPitch, int sourcePitch,
-                       int rulePitch, int rows, RowFn&& row) {
-  auto* d = static_cast<uint16_t*>(destination);
-  auto* s = static_cast<const uint16_t*>(source);
-  auto* r = static_cast<const uint16_t*>(rule);
-  for (int y = 0; y < rows; ++y)
-    row(RowAt(d, destPitch, y), RowAt(s, sourcePitch, y), r ? RowAt(r, rulePitch, y) : nullptr);
 }
 
 }  // namespace blit16

@@ -28,7 +28,3 @@ void PrepareBlitParams(BlitParams& params, int bits) {
   }
   params.flags &= ~BLIT_RULEINVERT;
 }
-
-// The 32-bit family is not built yet: every entry is missing.
-const BlitTable BlitTable32 = {};
-const BlitTable BlitTable32Mmx = {};

@@ -21,20 +21,18 @@ TEST(Blit16Mmx, WritesExactlyThePixelsOfThePlainRoutines) {
         RandomKeys(rng, p);
         p.channelMask |= 0x8000;
         const int index = p.flags & 0xFF;
-        Scene16 scene(11, 2, rng() & 1, p, rng);
+        const Scene16 scene = MakeScene16(11, 2, rng() & 1, p, rng);
         for (int level = 0; level <= BlitLevelLimit(mode, 16); ++level) {
           p.level = static_cast<int16_t>(level);
           for (int width = 1; width <= 11; ++width) {
             Scene16 plain = scene, mmx = scene;
-            BlitTable16[index](plain.dst.Origin(), plain.src.Origin(), plain.rule.Origin(), width, &p,
-                               plain.dst.Pitch(), plain.src.Pitch(), plain.rule.Pitch(), 2);
-            BlitTable16Mmx[index](mmx.dst.Origin(), mmx.src.Origin(), mmx.rule.Origin(), width, &p,
-                                  mmx.dst.Pitch(), mmx.src.Pitch(), mmx.rule.Pitch(), 2);
+            plain.Draw(BlitTable16[index], p, UsesRule16(mode), width);
+            mmx.Draw(BlitTable16Mmx[index], p, UsesRule16(mode), width);
             for (int y = 0; y < 2; ++y)
               for (int x = 0; x < 11; ++x)
                 ASSERT_EQ(mmx.dst.At(x, y), plain.dst.At(x, y))
-                    << "mode " << mode << " variant " << variant << " selection " << std::hex << selection
-                    << std::dec << " level " << level << " width " << width << " at " << x << "," << y;
+                    << "mode " << mode << " variant " << variant << " selection " << std::hex << selection << std::dec
+                    << " level " << level << " width " << width << " at " << x << "," << y;
             ASSERT_TRUE(mmx.dst.FrameIntact());
           }
         }

@@ -7,14 +7,13 @@
 #include <random>
 
 #include "graphics/blit_params.h"
-#include "tests/graphics/pixel_surface.h"
+#include "tests/graphics/blit_scene.h"
 
 inline constexpr uint16_t kCanary16 = 0xA5A5;
 
 // The selection bytes worth telling apart: the three exact cases, none, and two that only look like one.
-inline constexpr uint32_t kSelections16[] = {0, BLIT_SRCTRANS, BLIT_COLORKEY, BLIT_SRCTRANS | BLIT_COLORKEY,
-                                             BLIT_SRCTRANS | 0x80000, BLIT_COLORKEY | 0x100000};
-inline constexpr uint32_t kVariants[] = {BLIT_FLAGSRC, BLIT_FLAGCLEAR, BLIT_FLAGSET, BLIT_FLAGINVERT};
+inline constexpr uint32_t kSelections16[] = {
+    0, BLIT_SRCTRANS, BLIT_COLORKEY, BLIT_SRCTRANS | BLIT_COLORKEY, BLIT_SRCTRANS | 0x80000, BLIT_COLORKEY | 0x100000};
 
 inline bool UsesRule16(uint32_t mode) { return mode == BLEND_RULE || mode == BLEND_RULECUT; }
 
@@ -34,20 +33,12 @@ inline void RandomKeys(std::mt19937& rng, BlitParams& p) {
   p.ruleInvert[0] = p.ruleInvert[1] = rng() & 1 ? 0xFFFFFFFFu : 0;
 }
 
-struct Scene16 {
-  Scene16(int width, int rows, bool bottomUp, const BlitParams& p, std::mt19937& rng)
-      : dst(width, rows, bottomUp, kCanary16), src(width, rows, !bottomUp, kCanary16),
-        rule(width, rows, bottomUp, kCanary16) {
-    dst.FillWith([&] { return PixelNearKey(rng, p.destColorKey); });
-    src.FillWith([&] { return PixelNearKey(rng, p.colorKey); });
-    rule.FillWith([&] { return static_cast<uint16_t>(rng()); });
-  }
+using Scene16 = BlitScene<uint16_t>;
 
-  void Draw(BlitFunc routine, const BlitParams& p) {
-    const bool withRule = UsesRule16(p.flags & BLEND_MODE_MASK);
-    routine(dst.Origin(), src.Origin(), withRule ? rule.Origin() : nullptr, dst.width(), &p, dst.Pitch(),
-            src.Pitch(), withRule ? rule.Pitch() : 0, dst.height());
-  }
-
-  Surface16 dst, src, rule;
-};
+inline Scene16 MakeScene16(int width, int rows, bool bottomUp, const BlitParams& p, std::mt19937& rng) {
+  Scene16 scene(width, rows, bottomUp, kCanary16);
+  scene.dst.FillWith([&] { return PixelNearKey(rng, p.destColorKey); });
+  scene.src.FillWith([&] { return PixelNearKey(rng, p.colorKey); });
+  scene.rule.FillWith([&] { return static_cast<uint16_t>(rng()); });
+  return scene;
+}

@@ -30,9 +30,9 @@ TEST_F(Blit16, PlainRoutinesWriteWhatTheBlendRulesSay) {
             p.level = static_cast<int16_t>(level);
             RandomKeys(rng, p);
             p.channelMask |= 0x8000;  // as the blits prepare it
-            Scene16 scene(width, 3, rng() & 1, p, rng);
+            Scene16 scene = MakeScene16(width, 3, rng() & 1, p, rng);
             Scene16 before = scene;
-            scene.Draw(BlitTable16[p.flags & 0xFF], p);
+            scene.Draw(BlitTable16[p.flags & 0xFF], p, UsesRule16(mode));
 
             ASSERT_TRUE(scene.dst.FrameIntact());
             for (int y = 0; y < 3; ++y) {
@@ -41,8 +41,8 @@ TEST_F(Blit16, PlainRoutinesWriteWhatTheBlendRulesSay) {
                 const uint16_t expected =
                     reference16::Pixel(p, before.src.At(x, y), d, before.rule.At(x, y)).value_or(d);
                 ASSERT_EQ(scene.dst.At(x, y), expected)
-                    << "mode " << mode << " variant " << variant << " selection " << std::hex << selection
-                    << std::dec << " level " << level << " width " << width << " at " << x << "," << y;
+                    << "mode " << mode << " variant " << variant << " selection " << std::hex << selection << std::dec
+                    << " level " << level << " width " << width << " at " << x << "," << y;
               }
             }
           }
@@ -106,8 +106,8 @@ TEST_F(Blit16, HandWorkedPixelsInBothFamilies) {
         const uint16_t rule[4] = {c.rule, c.rule, c.rule, c.rule};
         (*table)[c.flags & 0xFF](dst, src, rule, width, &p, 8, 8, 8, 1);
         for (int x = 0; x < width; ++x)
-          EXPECT_EQ(dst[x], c.expected) << c.what << (table == &BlitTable16 ? " plain" : " mmx") << " width "
-                                        << width << " pixel " << x;
+          EXPECT_EQ(dst[x], c.expected) << c.what << (table == &BlitTable16 ? " plain" : " mmx") << " width " << width
+                                        << " pixel " << x;
       }
     }
   }
