@@ -38,6 +38,7 @@ class RefObject {
 template <class Interface>
 class Counted : public Interface, public RefObject {
  public:
+  using Interface::Interface;
   int QueryInterface(intptr_t, intptr_t) override { return 1; }
   int32_t AddRef() override { return RefObject::AddRef(); }
   int32_t Release() override { return RefObject::Release(); }
