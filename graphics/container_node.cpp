@@ -2,9 +2,14 @@
 
 #include "graphics/node_message.h"
 
+// The container holds the address of a traversal that lives on the stack only while the traversal does: its
+// destructor takes it back out. GCC cannot see that through the inlining.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
 ContainerNode::Traversal::Traversal(ContainerNode& owner) : owner_(&owner), outer_(owner.traversals_) {
   owner.traversals_ = this;
 }
+#pragma GCC diagnostic pop
 
 ContainerNode::Traversal::~Traversal() {
   if (owner_) owner_->traversals_ = outer_;
