@@ -4,7 +4,7 @@
 
 #include <climits>
 
-const char* InflateEntry(const uint8_t* in, size_t in_size, uint8_t* out, size_t out_size, uint64_t expected) {
+const char* InflateStream(const uint8_t* in, size_t in_size, uint8_t* out, size_t out_size, size_t* written) {
   if (in_size > UINT_MAX || out_size > UINT_MAX) return "???";
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return "???";
@@ -20,7 +20,15 @@ const char* InflateEntry(const uint8_t* in, size_t in_size, uint8_t* out, size_t
     if (result == Z_OK && stream.total_out + stream.total_in == before) break;
   } while (result == Z_OK);
   const char* reason = nullptr;
-  if (result != Z_STREAM_END || stream.total_out != expected) reason = stream.msg != nullptr ? stream.msg : "???";
+  if (result != Z_STREAM_END) reason = stream.msg != nullptr ? stream.msg : "???";
+  if (written != nullptr) *written = stream.total_out;
   inflateEnd(&stream);
+  return reason;
+}
+
+const char* InflateEntry(const uint8_t* in, size_t in_size, uint8_t* out, size_t out_size, uint64_t expected) {
+  size_t written = 0;
+  const char* reason = InflateStream(in, in_size, out, out_size, &written);
+  if (reason == nullptr && written != expected) reason = "???";
   return reason;
 }
