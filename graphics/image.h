@@ -8,6 +8,8 @@
 #include "graphics/shape_blit.h"
 #include "graphics/sprite_cell.h"
 
+struct TextState;
+
 // A reference-counted pixel buffer, 16 bits (Image16) or 32 bits (Image32) a pixel, with the rectangle of
 // its pixels (bounds) and the rectangle drawing has touched since the display tree last painted it (dirty).
 // Every drawing operation clips to the bounds and ends by adding what it drew to the dirty rectangle.
@@ -58,6 +60,10 @@ class Image : public DibImage {
   // Gives every pixel of the rectangle (the whole image when null), clipped to the bounds, the opacity of
   // FillRect; the colours stay.
   virtual void SetOpacity(const RECT* rect, int opacity) = 0;
+  // Draws one Shift-JIS character (a byte, or lead byte × 256 + trail byte) at the state's pen, moving the
+  // pen and telling the state's callback each step (graphics/text_state.h); here through the DC's text
+  // output. 1 handled; 0 when the image has no DC.
+  virtual int DrawChar(TextState* state, int character);
 
   // dirty := (dirty ∪ rect) ∩ bounds; null makes the whole image dirty.
   void AddDirty(const RECT* rect);

@@ -20,6 +20,9 @@ class Image32 : public Image {
   void BlitScaled(const RECT* destination, Image* source, const RECT* sourceRect) override;
   void FillRect(const RECT* rect, uint32_t colour, int opacity) override;
   void SetOpacity(const RECT* rect, int opacity) override;
+  // With the style's anti-aliasing bit, glyphs blended in: from the state's glyph font when it has one,
+  // else from the grey glyph of the DC's font, read into the glyph buffer. Without it, text output.
+  int DrawChar(TextState* state, int character) override;
 
   uint8_t* GlyphBuffer() const { return glyphBuffer_.get(); }
   int GlyphBufferSize() const { return glyphBufferSize_; }

@@ -38,6 +38,7 @@ int NearestColourIndex(const PixelView& view, uint32_t colour) {
     if (distance < best_distance) {
       best = i;
       best_distance = distance;
+      if (distance == 0) break;
     }
   }
   return best;

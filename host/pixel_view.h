@@ -7,7 +7,8 @@
 
 // A view of DIB memory, the place text, fills and scrolls draw into: the address of the top row and the
 // signed distance from a row to the one below it (negative for bottom-up rows), so coordinates are top-down
-// whatever the memory order. Drawing works on 8, 16 and 32 bits a pixel and clips to the view:
+// whatever the memory order; pixels are aligned to their size, as DIB rows are. Drawing works on 8, 16 and
+// 32 bits a pixel and clips to the view:
 // - 8 bits: the palette index whose colour lies nearest (the first of equals); a view without a colour
 //   table is not drawn.
 // - 16 bits: RGB555 with bit 15 clear.

@@ -7,6 +7,13 @@ namespace {
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+template <class Pixel>
+void StoreRun(uint8_t* row, int x, const uint8_t* ink, int count, uint32_t value) {
+  Pixel* out = reinterpret_cast<Pixel*>(row) + x;
+  for (int i = 0; i < count; ++i)
+    if (ink[i] != 0) out[i] = static_cast<Pixel>(value);
+}
+
 void DrawGlyph(const PixelView& view, const BilevelGlyph& glyph, int64_t penX, int64_t baseline, uint32_t value) {
   const int64_t left = penX + glyph.left;
   const int64_t top = baseline - glyph.top;
@@ -14,10 +21,17 @@ void DrawGlyph(const PixelView& view, const BilevelGlyph& glyph, int64_t penX, i
   const int end_row = static_cast<int>(std::clamp<int64_t>(view.height - top, 0, glyph.rows));
   const int first_column = static_cast<int>(std::clamp<int64_t>(-left, 0, glyph.width));
   const int end_column = static_cast<int>(std::clamp<int64_t>(view.width - left, 0, glyph.width));
+  if (first_column >= end_column) return;
+  const int x = static_cast<int>(left + first_column);
+  const int count = end_column - first_column;
   for (int row = first_row; row < end_row; ++row) {
-    const uint8_t* pixels = glyph.pixels.data() + static_cast<size_t>(row) * glyph.width;
-    for (int column = first_column; column < end_column; ++column)
-      if (pixels[column] != 0) StorePixel(view, static_cast<int>(left + column), static_cast<int>(top + row), value);
+    uint8_t* const pixels = view.Row(static_cast<int>(top + row));
+    const uint8_t* const ink = glyph.pixels.data() + static_cast<size_t>(row) * glyph.width + first_column;
+    switch (view.bitCount) {
+      case 8: StoreRun<uint8_t>(pixels, x, ink, count, value); break;
+      case 16: StoreRun<uint16_t>(pixels, x, ink, count, value); break;
+      default: StoreRun<uint32_t>(pixels, x, ink, count, value); break;
+    }
   }
 }
 
