@@ -71,13 +71,22 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, const char* text, const char
                                 const MessageBoxStyle& style) {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
-  HeadlessBoxes& boxes = Boxes();
-  std::unique_lock<std::mutex> hold(boxes.lock);
-  if (MessageBoxBackend backend = boxes.backend) {
-    hold.unlock();  // the box is modal: other threads may show boxes of their own meanwhile
-    return backend(owner, text, caption, style);
+  MessageBoxBackend backend = nullptr;
+  {
+    HeadlessBoxes& boxes = Boxes();
+    std::lock_guard<std::mutex> hold(boxes.lock);
+    backend = boxes.backend;
   }
+  // The box is modal: other threads may show boxes of their own meanwhile.
+  if (backend != nullptr) return backend(owner, text, caption, style);
+  return ShowHeadlessMessageBox(text, caption, style);
+}
 
+MessageBoxAnswer ShowHeadlessMessageBox(const char* text, const char* caption, const MessageBoxStyle& style) {
+  if (text == nullptr) text = "";
+  if (caption == nullptr) caption = "";
+  HeadlessBoxes& boxes = Boxes();
+  std::lock_guard<std::mutex> hold(boxes.lock);
   const std::vector<MessageBoxAnswer> allowed = ButtonsOf(style.buttons);
   const size_t index = static_cast<size_t>(style.default_button) < allowed.size()
                            ? static_cast<size_t>(style.default_button) : 0;

@@ -29,6 +29,8 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, const char* text, const char
 using MessageBoxBackend = MessageBoxAnswer (*)(WindowHandle owner, const char* text, const char* caption,
                                                const MessageBoxStyle& style);
 void SetMessageBoxBackend(MessageBoxBackend backend);
+// The headless policy itself, for a backend that cannot show a box (from a thread other than its own).
+MessageBoxAnswer ShowHeadlessMessageBox(const char* text, const char* caption, const MessageBoxStyle& style);
 
 // Test seams of the headless policy.
 struct ShownMessageBox {

@@ -1,0 +1,68 @@
+#include "host/window_events.h"
+
+#include <atomic>
+
+#include "host/clock.h"
+#include "host/key.h"
+#include "host/window.h"
+#include "host/window_backend.h"
+
+namespace host {
+namespace {
+
+std::atomic<bool> application_active{false};
+Point reported_pointer;
+
+}  // namespace
+
+void ReportActivation(WindowHandle window, bool active, bool by_click) {
+  if (WindowRecord(window) == nullptr) return;
+  if (active) ReportApplicationActivation(true);
+  PostMessage(window, msg::kActivate, active ? (by_click ? kClickActive : kActive) : kInactive, 0);
+}
+
+void ReportApplicationActivation(bool active) {
+  if (application_active.exchange(active) == active) return;
+  for (WindowHandle window : LiveWindows()) PostMessage(window, msg::kActivateApp, active ? 1 : 0, 0);
+}
+
+bool ApplicationActive() { return application_active.load(); }
+
+void ReportExpose(WindowHandle window, const Rect& rect) { InvalidateRect(window, &rect); }
+
+void ReportPointerMove(WindowHandle window, int x, int y) {
+  const NativeWindow* record = WindowRecord(window);
+  if (record == nullptr) return;
+  const Point origin = Backend().ClientOrigin(*record);
+  reported_pointer = Point{origin.x + x, origin.y + y};
+  PostMessage(window, msg::kMouseMove, 0, PointLparam(x, y));
+}
+
+void ReportCloseRequest(WindowHandle window) {
+  if (WindowRecord(window) != nullptr) PostMessage(window, msg::kClose, 0, 0);
+}
+
+void ReportKey(WindowHandle window, const KeyReport& key) {
+  if (WindowRecord(window) == nullptr) return;
+  const bool alt = (key.modifiers & modifier::kAlt) != 0;
+  const bool system = alt || key.code == key::kAlt || key.code == key::kF10;
+  Message queued;
+  queued.window = window;
+  queued.message = key.down ? (system ? msg::kSysKeyDown : msg::kKeyDown) : (system ? msg::kSysKeyUp : msg::kKeyUp);
+  queued.wparam = key.code;
+  queued.lparam = KeyLparam(key.scan_code, alt, !key.down);
+  queued.time = TimeGetTime();
+  queued.modifiers = key.modifiers;
+  queued.character = key.down ? key.character : 0;
+  Enqueue(queued);
+}
+
+void ReportMenuChoice(WindowHandle window, uint32_t id) {
+  const NativeWindow* record = WindowRecord(window);
+  if (record == nullptr || record->menu == nullptr || !IsMenuCommandEnabled(record->menu, id)) return;
+  PostMessage(window, msg::kCommand, id & 0xFFFF, 0);
+}
+
+Point ReportedPointer() { return reported_pointer; }
+
+}  // namespace host
