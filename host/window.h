@@ -75,7 +75,7 @@ constexpr uint32_t kHRedraw = 0x0002;
 constexpr uint32_t kOwnDc = 0x0020;
 }  // namespace class_style
 
-enum class CursorShape { None, Arrow };  // None: no cursor shown
+enum class PointerShape { Hidden, Arrow };
 enum class StockBrush { White, Black };
 
 using WindowProcedure = intptr_t (*)(WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam);
@@ -86,7 +86,7 @@ struct WindowClassInfo {
   InstanceHandle instance = nullptr;
   int icon = 0;        // resource id; 0 the application icon
   int small_icon = 0;
-  CursorShape cursor = CursorShape::Arrow;
+  PointerShape cursor = PointerShape::Arrow;
   StockBrush background = StockBrush::White;  // what the client shows where nothing was painted
   std::string menu_name;                      // empty: no class menu
   std::string class_name;

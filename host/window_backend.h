@@ -18,7 +18,7 @@ struct NativeWindow {
   WindowProcedure procedure = nullptr;
   InstanceHandle instance = nullptr;
   StockBrush background = StockBrush::White;
-  CursorShape cursor = CursorShape::Arrow;
+  PointerShape cursor = PointerShape::Arrow;
   std::string title;
   uint32_t style = 0;
   uint32_t ex_style = 0;

@@ -24,7 +24,7 @@ class GameWindow : public Window {
   void SetDisplay(WindowDisplay* display) { display_ = display; }
   void SetScreen(WindowScreen* screen) { screen_ = screen; }
   void SetMenuHandle(host::MenuHandle menu) { menu_ = menu; }
-  void SetCursor(host::CursorShape cursor) { cursor_ = cursor; }
+  void SetCursor(host::PointerShape cursor) { cursor_ = cursor; }
   WindowDisplay* Display() const { return display_; }
   WindowScreen* Screen() const { return screen_; }
   host::MenuHandle MenuHandle() const { return menu_; }
@@ -34,7 +34,7 @@ class GameWindow : public Window {
   WindowDisplay* display_ = nullptr;  // null until start-up sets it
   WindowScreen* screen_ = nullptr;    // null until start-up sets it
   int active_ = 1;                    // 1 while the application is active
-  host::CursorShape cursor_ = host::CursorShape::None;
+  host::PointerShape cursor_ = host::PointerShape::Hidden;
   host::MenuHandle menu_ = nullptr;
 
  private:

@@ -10,7 +10,7 @@ void WindowClass::Init(const char* class_name) {
   info.instance = GetInstanceHandle();
   info.icon = 0;
   info.small_icon = 0;
-  info.cursor = host::CursorShape::Arrow;
+  info.cursor = host::PointerShape::Arrow;
   info.background = host::StockBrush::White;
   info.class_name = class_name != nullptr ? class_name : "";
 }
