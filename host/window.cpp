@@ -132,15 +132,18 @@ WindowHandle CreateWindowEx(uint32_t ex_style, const char* class_name, const cha
   info.title = window.title.c_str();
   info.class_name = window.class_name.c_str();
   const intptr_t create_lparam = reinterpret_cast<intptr_t>(&info);
+  const WindowHandle handle = &window;
   const bool refused = Call(window, msg::kNcCreate, 0, create_lparam) == 0;
+  // A procedure may also destroy the window itself while it is being created.
+  if (!IsWindow(handle)) return nullptr;
   if (refused || Call(window, msg::kCreate, 0, create_lparam) == -1) {
-    const WindowHandle handle = &window;
-    Tear(window, !refused);
+    if (IsWindow(handle)) Tear(window, !refused);
     DropQueued(handle);
     return nullptr;
   }
-  if ((style & style::kVisible) != 0) ShowWindow(&window, true);
-  return &window;
+  if (!IsWindow(handle)) return nullptr;
+  if ((style & style::kVisible) != 0) ShowWindow(handle, true);
+  return handle;
 }
 
 bool DestroyWindow(WindowHandle handle) {

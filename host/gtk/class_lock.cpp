@@ -41,7 +41,7 @@ void ClassLocks::Hold(const std::string& class_name) {
   Held& held = held_[class_name];
   if (held.windows++ > 0) return;
   held.fd = OpenLock(class_name);
-  if (held.fd >= 0) ::flock(held.fd, LOCK_SH | LOCK_NB);
+  if (held.fd >= 0) ::flock(held.fd, LOCK_SH);  // a program that looks holds it only for a moment
 }
 
 void ClassLocks::Release(const std::string& class_name) {

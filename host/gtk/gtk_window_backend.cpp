@@ -102,6 +102,7 @@ class GtkBackend final : public WindowBackend {
     gtk_widget_set_size_request(record->client, window.rect.right - window.rect.left,
                                 window.rect.bottom - window.rect.top);
     gtk_widget_add_events(record->client, GDK_POINTER_MOTION_MASK);
+    gtk_widget_set_can_focus(record->client, TRUE);
     gtk_box_pack_end(GTK_BOX(record->box), record->client, TRUE, TRUE, 0);
     gtk_widget_show_all(record->box);
 
@@ -137,7 +138,7 @@ class GtkBackend final : public WindowBackend {
 
   void Raise(NativeWindow& window) override { gtk_window_present(GTK_WINDOW(Native(window)->toplevel)); }
 
-  void Focus(NativeWindow& window) override { gtk_widget_grab_focus(Native(window)->toplevel); }
+  void Focus(NativeWindow& window) override { gtk_widget_grab_focus(Native(window)->client); }
 
   void MenuAttached(NativeWindow& window) override {
     GtkWindowRecord* record = Native(window);

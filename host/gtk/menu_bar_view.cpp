@@ -68,13 +68,17 @@ void MenuBarView::Build(Menu& menu, GtkWidget* shell) {
 void MenuBarView::Show(const Entry& entry) {
   const MenuItem& item = entry.menu->Items()[entry.index];
   if (item.separator) return;
-  gtk_widget_set_sensitive(entry.widget, !item.grayed);
-  if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(entry.widget)))
-    gtk_label_set_text_with_mnemonic(GTK_LABEL(label), MnemonicLabel(item.text).c_str());
+  // Only what differs: the waits grey and enable items at every page.
+  if (gtk_widget_get_sensitive(entry.widget) == item.grayed) gtk_widget_set_sensitive(entry.widget, !item.grayed);
+  GtkWidget* label = gtk_bin_get_child(GTK_BIN(entry.widget));
+  const std::string text = MnemonicLabel(item.text);
+  if (GTK_IS_LABEL(label) && text != gtk_label_get_label(GTK_LABEL(label)))
+    gtk_label_set_text_with_mnemonic(GTK_LABEL(label), text.c_str());
   if (!entry.check) return;
   GtkCheckMenuItem* check = GTK_CHECK_MENU_ITEM(entry.widget);
-  gtk_check_menu_item_set_draw_as_radio(check, item.radio);
-  syncing_ = true;
+  if (gtk_check_menu_item_get_draw_as_radio(check) != item.radio) gtk_check_menu_item_set_draw_as_radio(check, item.radio);
+  if (gtk_check_menu_item_get_active(check) == item.checked) return;
+  syncing_ = true;  // setting it activates the item
   gtk_check_menu_item_set_active(check, item.checked);
   syncing_ = false;
 }

@@ -14,10 +14,12 @@ namespace msg = host::msg;
 
 intptr_t answer_nc_create = 1;
 intptr_t answer_create = 0;
+bool destroy_on_create = false;
 
 intptr_t RefusingProcedure(host::WindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
   MessageLog().push_back(LoggedMessage{window, message, wparam, lparam});
   if (message == msg::kNcCreate) return answer_nc_create;
+  if (message == msg::kCreate && destroy_on_create) host::DestroyWindow(window);
   if (message == msg::kCreate) return answer_create;
   return host::DefWindowProc(window, message, wparam, lparam);
 }
@@ -26,13 +28,15 @@ TEST(Window, CreationAndDestructionRunTheirMessagesInOrder) {
   struct Case {
     intptr_t nc_create;
     intptr_t create;
+    bool destroys_itself;
     bool made;
     std::vector<uint32_t> messages;
     const char* what;
   } const cases[] = {
-      {1, 0, true, {msg::kNcCreate, msg::kCreate}, "accepted"},
-      {0, 0, false, {msg::kNcCreate, msg::kNcDestroy}, "refused before creation: never existed"},
-      {1, -1, false, {msg::kNcCreate, msg::kCreate, msg::kDestroy, msg::kNcDestroy}, "refused on creation"},
+      {1, 0, false, true, {msg::kNcCreate, msg::kCreate}, "accepted"},
+      {0, 0, false, false, {msg::kNcCreate, msg::kNcDestroy}, "refused before creation: never existed"},
+      {1, -1, false, false, {msg::kNcCreate, msg::kCreate, msg::kDestroy, msg::kNcDestroy}, "refused on creation"},
+      {1, 0, true, false, {msg::kNcCreate, msg::kCreate, msg::kDestroy, msg::kNcDestroy}, "destroyed on creation"},
   };
   host::WindowClassInfo info;
   info.class_name = "refusing";
@@ -43,6 +47,7 @@ TEST(Window, CreationAndDestructionRunTheirMessagesInOrder) {
   for (const Case& c : cases) {
     answer_nc_create = c.nc_create;
     answer_create = c.create;
+    destroy_on_create = c.destroys_itself;
     int param = 0;
     const host::WindowHandle window =
         host::CreateWindowEx(0, "refusing", "t", host::style::kCaption, 10, 20, 800, 600, nullptr, nullptr, nullptr, &param);

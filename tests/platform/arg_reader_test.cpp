@@ -51,6 +51,12 @@ TEST(ArgReader, SplitsTheCommandLineAndItsResponseFiles) {
   const std::string x255(255, 'x');
   const std::string x254(254, 'x');
   const std::string x253(253, 'x');
+  std::string many_lines = "b ";
+  std::vector<std::string> many_tokens = {"b"};
+  for (int i = 0; i < 2000; ++i) {
+    many_lines += "a\r\n";  // one of them has its CR at the end of a read and its LF at the start of the next
+    many_tokens.push_back("a");
+  }
   struct Case {
     std::string text;  // "{dir}" stands for the folder of the files
     std::vector<std::pair<std::string, std::string>> files;
@@ -74,6 +80,7 @@ TEST(ArgReader, SplitsTheCommandLineAndItsResponseFiles) {
       {"@{dir}/r", {{"r", "-A\r\n\"two words\r\n-S\r\n"}}, {"-A", "two words", "-S"}, -1,
        "CR LF ends a line, and a quoted part with it"},
       {"@{dir}/r", {{"r", "a\rb"}}, {"a\rb"}, -1, "a lone CR is a character"},
+      {"@{dir}/r", {{"r", many_lines}}, many_tokens, -1, "CR LF across two reads of a long file"},
       {"@{dir}/r", {{"r", "\"a b\" c\\\"d\n\n  \"e\nf"}}, {"a b", "c\"d", "e", "f"}, -1,
        "the same rules in files; a newline ends a quoted part"},
       {"@{dir}/r z", {{"r", "@{dir}/r"}}, {"@{dir}/r", "z"}, -1, "files do not nest"},

@@ -31,5 +31,5 @@ host::WindowHandle CreateLoggingWindow(const char* class_name, host::MenuHandle 
 // Takes and dispatches everything queued (paints included, so a procedure must validate); answers the
 // messages taken, in order.
 std::vector<host::Message> DispatchAll();
-// Takes everything queued without dispatching it.
+// Takes everything queued without dispatching it (paints validated, so that they do not come back).
 std::vector<host::Message> TakeAll();
