@@ -27,8 +27,9 @@ class DibImage {
   // this image's pixels at 16 or 32 bits. 1 done; 0 for an image of another depth or a DIB that does not
   // hold what its header says.
   virtual int LoadDib(const uint8_t* dib, size_t size, const uint8_t* pixels);
-  // Loads the picture file (BMP, "HBM") from the archive, or from disk without one. 1 loaded; 0 for a
-  // disk file that cannot be read and for data of no format this image takes. An absent archive entry throws.
+  // Loads the picture file (BMP, PNG, "HBM") from the archive, or from disk without one. 1 loaded; 0 for a
+  // disk file that cannot be read and for data of no format this image takes or that do not decode. An
+  // absent archive entry throws.
   virtual int Load(Archive* archive, const char* name);
   // Writes the image as a 24-bit BMP file. 1 written; 0 when the file cannot be made or a write fails.
   virtual int SaveBmp(const char* path);

@@ -7,6 +7,7 @@
 #include "core/little_endian.h"
 #include "core/swap_memory.h"
 #include "graphics/bmp_file.h"
+#include "graphics/decode_png.h"
 #include "graphics/dib_header.h"
 #include "graphics/dib_image.h"
 #include "graphics/image_limits.h"
@@ -33,6 +34,10 @@ int DibImage::Load(Archive* archive, const char* name) {
   if (StartsWith(data.get(), size, "BM")) {
     const uint8_t* info = BmpGetInfo(data.get(), size, nullptr, nullptr, nullptr);
     return info != nullptr ? LoadDib(info, size - kBmpFileHeaderSize, nullptr) : 0;
+  }
+  if (StartsWith(data.get(), size, "PNG", 1)) {  // the first byte is not looked at
+    const PackedDib dib = DecodePng(data.get(), size);
+    return dib ? LoadDib(dib.Data(), dib.Size(), nullptr) : 0;
   }
   if (StartsWith(data.get(), size, "HBM") && bitCount_ == 16) return LoadHbm(data.get(), size);
   return 0;
