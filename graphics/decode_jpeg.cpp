@@ -98,10 +98,14 @@ void SkipInputData(j_decompress_ptr info, long count) {
   manager.bytes_in_buffer -= static_cast<size_t>(count);
 }
 
+constexpr long kMaxJpegMemory = 256L << 20;
+
 // The decode proper; a library error leaves it by a jump, so no local here needs destroying.
 bool Decode(JpegDecode* d) {
   jpeg_decompress_struct& info = d->info;
   jpeg_create_decompress(&info);
+  // A picture in several scans is held whole while it decodes; a lying header must not claim gigabytes.
+  info.mem->max_memory_to_use = kMaxJpegMemory;
   d->source.manager.init_source = InitSource;
   d->source.manager.fill_input_buffer = FillInputBuffer;
   d->source.manager.skip_input_data = SkipInputData;

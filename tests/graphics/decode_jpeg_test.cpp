@@ -136,4 +136,17 @@ TEST_F(DecodeJpegTest, ACutPictureEndsWhereItIsCut) {
   EXPECT_EQ(DibPixel(tallLayout, 0, 15999), 0u);
 }
 
+TEST_F(DecodeJpegTest, AProgressiveHeaderLyingAboutItsSizeFailsWithoutHoldingIt) {
+  // 16000 x 16000 in several scans would need over a gigabyte of coefficients before the first row.
+  std::string lying = WriteJpeg(16, 16, JCS_RGB, true, Stripes);
+  const size_t sof = lying.find("\xFF\xC2");
+  ASSERT_NE(sof, std::string::npos);
+  for (const size_t at : {sof + 5, sof + 7}) {
+    lying[at] = static_cast<char>(0x3E);
+    lying[at + 1] = static_cast<char>(0x80);
+  }
+  EXPECT_FALSE(Decode(lying));
+  EXPECT_EQ(host::TakeShownMessageBoxes().size(), 1u);
+}
+
 }  // namespace
