@@ -1,6 +1,7 @@
 #include "core/file_util.h"
 
 #include <new>
+#include <string>
 
 bool FileExists(const char* name) { return host::File::OpenRead(name) != nullptr; }
 
@@ -25,3 +26,15 @@ void* LoadFile(const char* name, void* buffer, size_t capacity, size_t* size) {
 }
 
 std::unique_ptr<host::File> OpenFileWrite(const char* name) { return host::File::OpenWrite(name); }
+
+bool WriteFileReplacing(const char* name, const void* data, size_t size) {
+  if (name == nullptr || *name == '\0') return false;
+  const std::string temporary = std::string(name) + ".tmp";
+  bool written = false;
+  if (std::unique_ptr<host::File> file = host::File::OpenWrite(temporary.c_str())) {
+    written = file->Write(data, size) && file->Sync();
+  }
+  if (written && host::ReplaceFile(temporary.c_str(), name)) return true;
+  host::RemoveFile(temporary.c_str());
+  return false;
+}

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -129,6 +130,12 @@ bool File::SetSize(uint64_t size) {
   return ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
 }
 
+bool File::Sync() {
+  while (::fsync(fd_) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
 std::unique_ptr<File> File::Duplicate() const {
   const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
   if (fd < 0) return nullptr;
@@ -138,6 +145,11 @@ std::unique_ptr<File> File::Duplicate() const {
 bool RemoveFile(const char* name) {
   if (name == nullptr || *name == '\0') return false;
   return ::unlink(Spelling(name).c_str()) == 0;
+}
+
+bool ReplaceFile(const char* from, const char* to) {
+  if (from == nullptr || *from == '\0' || to == nullptr || *to == '\0') return false;
+  return ::rename(Spelling(from).c_str(), Spelling(to).c_str()) == 0;
 }
 
 bool IsRegularFile(const char* name) {

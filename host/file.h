@@ -32,6 +32,8 @@ class File {
   bool WriteAt(uint64_t offset, const void* data, size_t size);
   // Cuts or extends (with zero bytes) the file to size bytes.
   bool SetSize(uint64_t size);
+  // Returns once everything written so far is on the disk; false when the system cannot say so.
+  bool Sync();
   // A second handle on the same open file, closed on its own; null when the system refuses one. Reads at
   // explicit offsets on either handle never disturb the other.
   std::unique_ptr<File> Duplicate() const;
@@ -49,5 +51,9 @@ bool IsRegularFile(const char* name);
 
 // Deletes the file (resolved as File::OpenRead does); false when it cannot.
 bool RemoveFile(const char* name);
+
+// Puts the file from in the place of to in one step (names resolved as File::OpenWrite does): whoever opens
+// to sees either its old contents or all of from's, never a mix. False, and nothing moved, when it cannot.
+bool ReplaceFile(const char* from, const char* to);
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -52,6 +54,42 @@ TEST(FileUtil, OpenFileWriteCreatesAndTruncates) {
   size_t size = 0;
   EXPECT_TRUE(LoadFile(full.c_str(), &size));
   EXPECT_EQ(size, 2u);
+}
+
+std::string Contents(const std::string& name) {
+  size_t size = 0;
+  const auto data = LoadFile(name.c_str(), &size);
+  return data ? std::string(reinterpret_cast<const char*>(data.get()), size) : std::string("<none>");
+}
+
+TEST(FileUtil, WriteFileReplacingPutsTheWholeNewFileInPlace) {
+  TempDir dir;
+  const std::string fresh = dir.File("fresh.dat");
+  EXPECT_TRUE(WriteFileReplacing(fresh.c_str(), "new", 3));
+  EXPECT_EQ(Contents(fresh), "new");
+
+  const std::string old = dir.Write("old.dat", "a longer old file");
+  dir.Write("old.dat.tmp", "left over from a crash");
+  EXPECT_TRUE(WriteFileReplacing(old.c_str(), "ab", 2));
+  EXPECT_EQ(Contents(old), "ab");
+  EXPECT_FALSE(std::filesystem::exists(old + ".tmp"));
+}
+
+TEST(FileUtil, WriteFileReplacingThatFailsLeavesTheOldFileAndNoLeftovers) {
+  TempDir dir;
+  // The temporary file cannot be made: the old file stays as it was.
+  const std::string blocked = dir.Write("blocked.dat", "keep me");
+  dir.MakeDir("blocked.dat.tmp");
+  EXPECT_FALSE(WriteFileReplacing(blocked.c_str(), "lost", 4));
+  EXPECT_EQ(Contents(blocked), "keep me");
+
+  // The new file is whole but cannot take the place of a folder: the temporary file goes away.
+  const std::string folder = dir.MakeDir("folder.dat");
+  EXPECT_FALSE(WriteFileReplacing(folder.c_str(), "x", 1));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_FALSE(std::filesystem::exists(folder + ".tmp"));
+
+  EXPECT_FALSE(WriteFileReplacing(dir.File("no/such/folder/x.dat").c_str(), "x", 1));
 }
 
 }  // namespace
