@@ -7,6 +7,11 @@ namespace host {
 
 uint32_t TimeGetTime();
 
+// The performance counter: a monotonic count of PerformanceFrequency() ticks a second, for measuring
+// intervals finer than a millisecond. Under a VirtualClock it follows the virtual milliseconds.
+uint64_t PerformanceCounter();
+uint64_t PerformanceFrequency();
+
 // Blocks the calling thread (the clock is not involved, even a virtual one).
 void Sleep(uint32_t milliseconds);
 

@@ -70,4 +70,14 @@ std::string Utf8ToCp932(std::string_view utf8) {
   return converter.Convert(utf8);
 }
 
+size_t Cp932FitLength(std::string_view text, size_t limit) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t size = IsCp932LeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    if (at + size > limit) break;
+    at += size;
+  }
+  return at;
+}
+
 }  // namespace host

@@ -10,4 +10,9 @@ namespace host {
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 
+// A byte that starts a double-byte character (its trail byte may be any value).
+inline bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+// The longest prefix of at most `limit` bytes that does not split a double-byte character.
+size_t Cp932FitLength(std::string_view text, size_t limit);
+
 }  // namespace host

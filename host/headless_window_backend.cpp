@@ -14,6 +14,9 @@ class HeadlessBackend final : public WindowBackend {
   void Focus(NativeWindow&) override {}
   void MenuAttached(NativeWindow&) override {}
   void MenuChanged(NativeWindow&) override {}
+  void StyleChanged(NativeWindow&) override {}
+  void Placed(NativeWindow&) override {}
+  void FullScreenChanged(NativeWindow&) override {}
   void PumpEvents() override {}
   void WaitEvents(uint32_t timeout_ms) override { WaitForPost(timeout_ms); }
   void Wake() override {}
@@ -21,8 +24,12 @@ class HeadlessBackend final : public WindowBackend {
     *point = ReportedPointer();
     return true;
   }
-  Point ClientOrigin(const NativeWindow& window) override { return Point{window.rect.left, window.rect.top}; }
-  Rect Desktop() override { return Rect{0, 0, 1920, 1080}; }
+  Rect ClientArea(const NativeWindow& window) override {
+    if (!window.full_screen) return window.rect;
+    const std::vector<MonitorInfo> monitors = HeadlessMonitors();
+    return monitors[static_cast<size_t>(window.monitor) < monitors.size() ? window.monitor : 0].area;
+  }
+  std::vector<MonitorInfo> Monitors() override { return HeadlessMonitors(); }
   bool ClassInUseElsewhere(const std::string&) override { return false; }
 };
 

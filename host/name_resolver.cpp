@@ -11,8 +11,6 @@
 namespace host {
 namespace {
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 unsigned char FoldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
 
 bool IsAscii(std::string_view text) {
@@ -27,7 +25,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     const auto c = static_cast<unsigned char>(a[i]);
-    if (IsLeadByte(c) && i + 1 < a.size()) {
+    if (IsCp932LeadByte(c) && i + 1 < a.size()) {
       if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
       ++i;
     } else if (FoldAscii(c) != FoldAscii(static_cast<unsigned char>(b[i]))) {
@@ -49,7 +47,7 @@ bool SplitComponents(std::string_view name, std::vector<std::string_view>& compo
   if (name.size() >= 2 && name[1] == ':' && static_cast<unsigned char>(name[0]) < 0x80) return false;
   size_t start = 0;
   for (size_t i = 0; i <= name.size(); ++i) {
-    if (i + 1 < name.size() && IsLeadByte(static_cast<unsigned char>(name[i]))) {
+    if (i + 1 < name.size() && IsCp932LeadByte(static_cast<unsigned char>(name[i]))) {
       ++i;
       continue;
     }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "host/encoding.h"
+
 namespace host {
 namespace {
-
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 template <class Pixel>
 void StoreRun(uint8_t* row, int x, const uint8_t* ink, int count, uint32_t value) {
@@ -55,7 +55,7 @@ bool RenderText(const PixelView& view, Font& font, int x, int y, const char* tex
     const auto lead = static_cast<unsigned char>(text[at]);
     unsigned character = lead;
     ++at;
-    if (IsLeadByte(lead) && at < length) character = lead << 8 | static_cast<unsigned char>(text[at++]);
+    if (IsCp932LeadByte(lead) && at < length) character = lead << 8 | static_cast<unsigned char>(text[at++]);
     const BilevelGlyph* glyph = font.Bilevel(character);
     if (glyph == nullptr) continue;
     if (paint.opaque) FillCell(view, pen, y, glyph->advance, font.Metrics().height, paint.background);

@@ -251,14 +251,83 @@ Rect GetClientRect(WindowHandle handle) {
 Rect GetWindowRect(WindowHandle handle) {
   const NativeWindow* window = WindowRecord(handle);
   if (window == nullptr) return Rect{};
-  const Point origin = Backend().ClientOrigin(*window);
-  return Rect{origin.x, origin.y, origin.x + window->rect.right - window->rect.left,
-              origin.y + window->rect.bottom - window->rect.top};
+  const Rect shown = LetterboxOf(*window).shown;
+  return Rect{shown.left, shown.top, shown.left + window->rect.right - window->rect.left,
+              shown.top + window->rect.bottom - window->rect.top};
+}
+
+Letterbox LetterboxOf(const NativeWindow& window) {
+  const Rect client = ClientOf(window);
+  return FitLetterbox(client.right, client.bottom, Backend().ClientArea(window));
 }
 
 Rect AdjustWindowRectEx(const Rect& client, uint32_t, bool, uint32_t) { return client; }
 
-Rect DesktopRect() { return Backend().Desktop(); }
+Rect DesktopRect() { return Backend().Monitors().front().area; }
+
+std::vector<MonitorInfo> Monitors() { return Backend().Monitors(); }
+
+uint32_t GetWindowStyle(WindowHandle handle) {
+  const NativeWindow* window = WindowRecord(handle);
+  return window == nullptr ? 0 : window->style;
+}
+
+uint32_t GetWindowExStyle(WindowHandle handle) {
+  const NativeWindow* window = WindowRecord(handle);
+  return window == nullptr ? 0 : window->ex_style;
+}
+
+bool SetWindowStyles(WindowHandle handle, uint32_t style, uint32_t ex_style) {
+  NativeWindow* window = WindowRecord(handle);
+  if (window == nullptr) return false;
+  window->style = (style & ~style::kVisible) | (window->visible ? style::kVisible : 0);
+  window->ex_style = ex_style;
+  Backend().StyleChanged(*window);
+  return true;
+}
+
+bool SetWindowPos(WindowHandle handle, const Rect& rect, uint32_t flags) {
+  NativeWindow* window = WindowRecord(handle);
+  if (window == nullptr) return false;
+  Rect placed = window->rect;
+  if ((flags & place::kNoMove) == 0) {
+    placed.right += rect.left - placed.left;
+    placed.bottom += rect.top - placed.top;
+    placed.left = rect.left;
+    placed.top = rect.top;
+  }
+  if ((flags & place::kNoSize) == 0) {
+    placed.right = placed.left + std::max(rect.right - rect.left, 0);
+    placed.bottom = placed.top + std::max(rect.bottom - rect.top, 0);
+  }
+  const bool resized = placed.right - placed.left != window->rect.right - window->rect.left ||
+                       placed.bottom - placed.top != window->rect.bottom - window->rect.top;
+  window->rect = placed;
+  if ((flags & place::kTopmost) != 0) window->topmost = true;
+  if ((flags & place::kNoTopmost) != 0) window->topmost = false;
+  Backend().Placed(*window);
+  if (resized) InvalidateRect(handle, nullptr);
+  if ((flags & place::kShow) != 0) ShowWindow(handle, true);
+  return true;
+}
+
+bool IsFullScreen(WindowHandle handle) {
+  const NativeWindow* window = WindowRecord(handle);
+  return window != nullptr && window->full_screen;
+}
+
+bool SetFullScreen(WindowHandle handle, bool full_screen, int monitor) {
+  NativeWindow* window = WindowRecord(handle);
+  if (window == nullptr) return false;
+  const int monitors = static_cast<int>(Backend().Monitors().size());
+  if (monitor < 0 || monitor >= monitors) monitor = 0;
+  if (window->full_screen == full_screen && (!full_screen || window->monitor == monitor)) return true;
+  window->full_screen = full_screen;
+  window->monitor = monitor;
+  Backend().FullScreenChanged(*window);
+  InvalidateRect(handle, nullptr);
+  return true;
+}
 
 bool SetMenu(WindowHandle handle, MenuHandle menu) {
   NativeWindow* window = WindowRecord(handle);
@@ -307,9 +376,7 @@ bool GetCursorPos(Point* point) { return point != nullptr && Backend().CursorPos
 bool ScreenToClient(WindowHandle handle, Point* point) {
   const NativeWindow* window = WindowRecord(handle);
   if (window == nullptr || point == nullptr) return false;
-  const Point origin = Backend().ClientOrigin(*window);
-  point->x -= origin.x;
-  point->y -= origin.y;
+  *point = DesktopToClient(LetterboxOf(*window), *point);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/menu.h"
 #include "host/module.h"
@@ -34,7 +35,8 @@ constexpr uint32_t kSysKeyDown = 0x0104;   // a key with Alt held, or Alt or F10
 constexpr uint32_t kSysKeyUp = 0x0105;
 constexpr uint32_t kSysChar = 0x0106;
 constexpr uint32_t kCommand = 0x0111;      // wparam: low word the command id, high word 0 menu / 1 accelerator
-constexpr uint32_t kMouseMove = 0x0200;    // lparam: low word x, high word y (client, signed 16 bits)
+constexpr uint32_t kMouseMove = 0x0200;    // lparam: low word x, high word y (client, signed 16 bits); in
+                                           // full screen the nearest pixel of the frame
 }  // namespace msg
 
 constexpr uint32_t kInactive = 0;
@@ -67,6 +69,15 @@ constexpr uint32_t kThickFrame = 0x00040000u;  // resizable
 constexpr uint32_t kMinimizeBox = 0x00020000u;
 constexpr uint32_t kMaximizeBox = 0x00010000u;
 }  // namespace style
+
+// How SetWindowPos places a window.
+namespace place {
+constexpr uint32_t kNoSize = 0x0001;     // keep the size, take only the corner
+constexpr uint32_t kNoMove = 0x0002;     // keep the corner, take only the size
+constexpr uint32_t kTopmost = 0x0004;    // above every window that is not topmost
+constexpr uint32_t kNoTopmost = 0x0008;  // among the others again
+constexpr uint32_t kShow = 0x0040;
+}  // namespace place
 
 // Class styles.
 namespace class_style {
@@ -146,15 +157,35 @@ void SetFocus(WindowHandle window);
 // Sends kPaint at once when the window has an invalid part.
 void UpdateWindow(WindowHandle window);
 
-// The client rectangle: (0, 0, width, height).
+// The client rectangle: (0, 0, width, height), in full screen too.
 Rect GetClientRect(WindowHandle window);
-// The client area in desktop coordinates.
+// The client area in desktop coordinates; in full screen its corner is where the letterboxed frame shows,
+// and the size stays the client size.
 Rect GetWindowRect(WindowHandle window);
 // Windows are placed and sized by their client area, so the window rectangle of a client rectangle is the
 // same rectangle whatever the style and menu.
 Rect AdjustWindowRectEx(const Rect& client, uint32_t style, bool menu, uint32_t ex_style);
 // The desktop's rectangle (its primary monitor).
 Rect DesktopRect();
+
+struct MonitorInfo {
+  Rect area;             // in desktop coordinates
+  std::string name;      // what the window system calls it (UTF-8), may be empty
+  int refresh_rate = 0;  // Hz, 0 when unknown
+};
+// Every monitor of the desktop, the primary one first; never empty.
+std::vector<MonitorInfo> Monitors();
+
+// The styles a window was made with or last given. A popup shows no frame and no caption; a thick frame
+// lets the player resize it. The visible bit always tells whether it is shown, whatever is set.
+uint32_t GetWindowStyle(WindowHandle window);
+uint32_t GetWindowExStyle(WindowHandle window);
+bool SetWindowStyles(WindowHandle window, uint32_t style, uint32_t ex_style);
+// Moves the client area to the rectangle's corner and gives it the rectangle's size (host::place flags). A
+// window in full screen takes the place for when it is windowed again.
+bool SetWindowPos(WindowHandle window, const Rect& rect, uint32_t flags);
+// Shown on the whole of a monitor, by the display (host/display_device.h).
+bool IsFullScreen(WindowHandle window);
 
 // Attaching shows the menu bar above the client area; null detaches it (the window keeps no reference).
 // A menu is attached to one window at a time.
@@ -182,7 +213,9 @@ intptr_t DispatchMessage(const Message& message);
 // Queues kChar (kSysChar with Alt) with the Shift-JIS bytes of a key-down's character, one message per byte.
 void TranslateMessage(const Message& message);
 
-// The pointer in desktop coordinates, and in a window's client coordinates.
+// The pointer in desktop coordinates, and in a window's client coordinates. In full screen the desktop
+// position maps back through the scaling; a position in the bands beside the frame lies outside the client
+// rectangle.
 bool GetCursorPos(Point* point);
 bool ScreenToClient(WindowHandle window, Point* point);
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/letterbox.h"
 #include "host/window.h"
 
 // Inside host/: the window record, and what a window system provides to keep the contract of host/window.h.
@@ -22,11 +23,14 @@ struct NativeWindow {
   std::string title;
   uint32_t style = 0;
   uint32_t ex_style = 0;
-  Rect rect;  // the client area in desktop coordinates
+  Rect rect;  // the client area in desktop coordinates (windowed)
   WindowHandle parent = nullptr;
   MenuHandle menu = nullptr;
   bool visible = false;
   bool destroying = false;
+  bool topmost = false;
+  bool full_screen = false;  // shown on the whole of a monitor, the client area letterboxed in it
+  int monitor = 0;           // which one (host::Monitors order)
   Rect invalid;  // the part waiting for kPaint, in client coordinates; empty when none
   std::vector<std::pair<std::string, void*>> props;
   void* native = nullptr;  // the backend's own record
@@ -47,6 +51,14 @@ class WindowBackend {
   virtual void MenuAttached(NativeWindow& window) = 0;
   // Something in the window's menu changed: show it as it is now.
   virtual void MenuChanged(NativeWindow& window) = 0;
+  // window.style changed: show the frame it asks for (a popup has none).
+  virtual void StyleChanged(NativeWindow& window) = 0;
+  // window.rect or window.topmost changed: place the window so.
+  virtual void Placed(NativeWindow& window) = 0;
+  // window.full_screen or window.monitor changed. A full-screen window covers its monitor (the menu bar, when
+  // attached, over its client area) and shows the client area letterboxed; back windowed, the window shows
+  // at window.rect with the frame its style asks for.
+  virtual void FullScreenChanged(NativeWindow& window) = 0;
 
   // Delivers what the window system has for us through host/window_events.h, never blocking.
   virtual void PumpEvents() = 0;
@@ -56,9 +68,11 @@ class WindowBackend {
   virtual void Wake() = 0;
 
   virtual bool CursorPos(Point* point) = 0;
-  // Where the client area's (0, 0) lies on the desktop.
-  virtual Point ClientOrigin(const NativeWindow& window) = 0;
-  virtual Rect Desktop() = 0;
+  // The desktop pixels the client area is shown in: windowed, the client area itself; in full screen, the
+  // part of the monitor below the menu bar, which the client area is letterboxed into.
+  virtual Rect ClientArea(const NativeWindow& window) = 0;
+  // The monitors, the primary one first; never empty.
+  virtual std::vector<MonitorInfo> Monitors() = 0;
   // A window of the class exists in another program (on the same display).
   virtual bool ClassInUseElsewhere(const std::string& class_name) = 0;
 };
@@ -71,6 +85,13 @@ void SetWindowBackend(WindowBackend* backend);
 NativeWindow* WindowRecord(WindowHandle window);
 // Every live window, in creation order.
 std::vector<WindowHandle> LiveWindows();
+
+// Where the window's client area shows on the desktop.
+Letterbox LetterboxOf(const NativeWindow& window);
+
+// Shows the window on the whole of the monitor (an index of Monitors(); out of range, the primary one), or
+// windowed again. The display (host/display_device.h) does this while it holds full screen.
+bool SetFullScreen(WindowHandle window, bool full_screen, int monitor);
 
 // The queue, for the event reports: appends a message (a pointer move replaces the window's last queued one).
 void Enqueue(const Message& message);

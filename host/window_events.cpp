@@ -2,7 +2,10 @@
 
 #include <atomic>
 
+#include <algorithm>
+
 #include "host/clock.h"
+#include "host/input_device.h"
 #include "host/key.h"
 #include "host/window.h"
 #include "host/window_backend.h"
@@ -12,6 +15,7 @@ namespace {
 
 std::atomic<bool> application_active{false};
 Point reported_pointer;
+std::vector<MonitorInfo> headless_monitors{MonitorInfo{Rect{0, 0, 1920, 1080}, "headless", 60}};
 
 }  // namespace
 
@@ -23,6 +27,7 @@ void ReportActivation(WindowHandle window, bool active, bool by_click) {
 
 void ReportApplicationActivation(bool active) {
   if (application_active.exchange(active) == active) return;
+  if (!active) ReleaseAllInput();
   for (WindowHandle window : LiveWindows()) PostMessage(window, msg::kActivateApp, active ? 1 : 0, 0);
 }
 
@@ -33,10 +38,20 @@ void ReportExpose(WindowHandle window, const Rect& rect) { InvalidateRect(window
 void ReportPointerMove(WindowHandle window, int x, int y) {
   const NativeWindow* record = WindowRecord(window);
   if (record == nullptr) return;
-  const Point origin = Backend().ClientOrigin(*record);
-  reported_pointer = Point{origin.x + x, origin.y + y};
+  reported_pointer = ClientToDesktop(LetterboxOf(*record), Point{x, y});
+  // A full-screen mode keeps the pointer on its screen: over a band it is at the frame's nearest edge.
+  if (record->full_screen) {
+    x = std::clamp(x, 0, std::max(record->rect.right - record->rect.left - 1, 0));
+    y = std::clamp(y, 0, std::max(record->rect.bottom - record->rect.top - 1, 0));
+  }
   PostMessage(window, msg::kMouseMove, 0, PointLparam(x, y));
 }
+
+void ReportMouseButton(int button, bool down) { FeedMouseButton(button, down); }
+
+void ReportMouseMotion(int dx, int dy) { FeedMouseMotion(dx, dy); }
+
+void ReportMouseWheel(int delta) { FeedMouseWheel(delta); }
 
 void ReportCloseRequest(WindowHandle window) {
   if (WindowRecord(window) != nullptr) PostMessage(window, msg::kClose, 0, 0);
@@ -44,6 +59,8 @@ void ReportCloseRequest(WindowHandle window) {
 
 void ReportKey(WindowHandle window, const KeyReport& key) {
   if (WindowRecord(window) == nullptr) return;
+  if (key.scan_code != 0 && key.scan_code < 256) FeedKey(static_cast<uint8_t>(key.scan_code), key.down);
+  if (key.code == 0) return;
   const bool alt = (key.modifiers & modifier::kAlt) != 0;
   const bool system = alt || key.code == key::kAlt || key.code == key::kF10;
   Message queued;
@@ -64,5 +81,11 @@ void ReportMenuChoice(WindowHandle window, uint32_t id) {
 }
 
 Point ReportedPointer() { return reported_pointer; }
+
+void SetHeadlessMonitors(const std::vector<MonitorInfo>& monitors) {
+  if (!monitors.empty()) headless_monitors = monitors;
+}
+
+std::vector<MonitorInfo> HeadlessMonitors() { return headless_monitors; }
 
 }  // namespace host

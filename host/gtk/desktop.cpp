@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "host/dialog_view.h"
+#include "host/gtk/gtk_dialog.h"
 #include "host/gtk/gtk_message_box.h"
 #include "host/gtk/gtk_window_backend.h"
 
@@ -17,6 +19,7 @@ bool UseDesktop() {
   gtk::SetMessageBoxThread(std::this_thread::get_id());
   SetWindowBackend(&gtk::WindowBackendInstance());
   SetMessageBoxBackend(&gtk::ShowGtkMessageBox);
+  SetDialogViewMaker(&gtk::MakeGtkDialogView);
   return true;
 }
 

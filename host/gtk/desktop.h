@@ -1,7 +1,7 @@
 #pragma once
 
-// The desktop backend: GTK 3 shows the windows, menus and message boxes of host/. Until it is installed
-// everything stays headless.
+// The desktop backend: GTK 3 shows the windows, menus, message boxes and dialogs of host/ and the frames
+// presented to the windows. Until it is installed everything stays headless.
 namespace host {
 
 // Installs it when a display can be opened; false without one (headless stays). Call once, on the thread

@@ -1,6 +1,7 @@
 #include "host/gtk/gtk_keys.h"
 
 #include "host/key.h"
+#include "host/scan_code.h"
 #include "host/window.h"
 
 namespace host {
@@ -59,7 +60,8 @@ uint32_t CodeOf(guint keyval) {
 KeyReport KeyReportOf(const GdkEventKey& event) {
   KeyReport key;
   key.code = CodeOf(event.keyval);
-  key.scan_code = event.hardware_keycode > 8 ? (event.hardware_keycode - 8) & 0xFFu : 0;
+  // X numbers the keys as Linux does, 8 higher.
+  key.scan_code = event.hardware_keycode > 8 ? ScanCodeOfEvdev(event.hardware_keycode - 8u) : 0;
   key.down = event.type == GDK_KEY_PRESS;
   if ((event.state & GDK_SHIFT_MASK) != 0) key.modifiers |= modifier::kShift;
   if ((event.state & GDK_CONTROL_MASK) != 0) key.modifiers |= modifier::kControl;

@@ -64,6 +64,7 @@ MessageBoxAnswer ShowGtkMessageBox(WindowHandle owner, const char* text, const c
   gtk_window_set_title(GTK_WINDOW(dialog), Cp932ToUtf8(caption).c_str());
   gtk_window_set_deletable(GTK_WINDOW(dialog), has_cancel || ok_only);
   gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+  WatchActivation(dialog);
   if (parent == nullptr) gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
   for (const MessageBoxAnswer answer : buttons)
     gtk_dialog_add_button(GTK_DIALOG(dialog), LabelOf(answer), static_cast<gint>(answer));

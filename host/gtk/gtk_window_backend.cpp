@@ -7,6 +7,7 @@
 #include "host/gtk/gtk_window.h"
 #include "host/gtk/gtk_keys.h"
 #include "host/gtk/menu_bar_view.h"
+#include "host/scan_code.h"
 #include "host/window_events.h"
 
 namespace host {
@@ -41,29 +42,103 @@ void OnActiveChanged(GObject* object, GParamSpec*, gpointer data) {
   });
 }
 
-gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data) {
-  Guarded("key-event", [&] {
-    KeyReport key = KeyReportOf(*event);
-    if (key.code != 0) ReportKey(static_cast<GtkWindowRecord*>(data)->window, key);
+void OnOtherActiveChanged(GObject* object, GParamSpec*, gpointer) {
+  Guarded("notify::is-active", [&] {
+    if (gtk_window_is_active(GTK_WINDOW(object))) {
+      ReportApplicationActivation(true);
+    } else {
+      g_idle_add(&CheckApplicationActive, nullptr);
+    }
   });
+}
+
+gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data) {
+  Guarded("key-event", [&] { ReportKey(static_cast<GtkWindowRecord*>(data)->window, KeyReportOf(*event)); });
   return TRUE;  // keys belong to the program (GTK's own bindings, F10 among them, never see them)
+}
+
+Rect ClientRectOf(const NativeWindow& window) {
+  return Rect{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+}
+
+void FollowPointer(GtkWindowRecord& record, double x_root, double y_root) {
+  const Point now{static_cast<int32_t>(x_root), static_cast<int32_t>(y_root)};
+  if (record.pointer_known) ReportMouseMotion(now.x - record.pointer.x, now.y - record.pointer.y);
+  record.pointer = now;
+  record.pointer_known = true;
 }
 
 gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
   Guarded("motion-notify-event", [&] {
-    ReportPointerMove(static_cast<GtkWindowRecord*>(data)->window, static_cast<int>(event->x),
-                      static_cast<int>(event->y));
+    auto* record = static_cast<GtkWindowRecord*>(data);
+    FollowPointer(*record, event->x_root, event->y_root);
+    const Point client = DesktopToClient(DrawingLetterbox(*record),
+                                         Point{static_cast<int32_t>(event->x), static_cast<int32_t>(event->y)});
+    ReportPointerMove(record->window, client.x, client.y);
   });
   return TRUE;
+}
+
+// GDK numbers the buttons left 1, middle 2, right 3, then the side buttons from 8.
+int MouseButtonOf(guint button) {
+  switch (button) {
+    case 1: return 0;
+    case 3: return 1;
+    case 2: return 2;
+    case 8: return 3;
+    default: return -1;
+  }
+}
+
+gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer) {
+  Guarded("button-event", [&] {
+    if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE) return;  // double clicks come twice
+    if (event->type == GDK_BUTTON_PRESS) gtk_widget_grab_focus(widget);
+    ReportMouseButton(MouseButtonOf(event->button), event->type == GDK_BUTTON_PRESS);
+  });
+  return TRUE;
+}
+
+gboolean OnScroll(GtkWidget*, GdkEventScroll* event, gpointer) {
+  Guarded("scroll-event", [&] {
+    if (event->direction == GDK_SCROLL_UP) ReportMouseWheel(120);
+    if (event->direction == GDK_SCROLL_DOWN) ReportMouseWheel(-120);
+  });
+  return TRUE;
+}
+
+// The client rectangle that covers a part of the drawing area.
+Rect ClientRectOfDrawing(const Letterbox& box, const Rect& client, const GdkRectangle& area) {
+  const Point first = DesktopToClient(box, Point{area.x, area.y});
+  const Point last = DesktopToClient(box, Point{area.x + area.width - 1, area.y + area.height - 1});
+  return Rect{std::max(first.x, client.left), std::max(first.y, client.top), std::min(last.x + 1, client.right),
+              std::min(last.y + 1, client.bottom)};
 }
 
 gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
   Guarded("draw", [&] {
     auto* record = static_cast<GtkWindowRecord*>(data);
     const NativeWindow* window = WindowRecord(record->window);
-    const double shade = window != nullptr && window->background == StockBrush::Black ? 0.0 : 1.0;
+    if (window == nullptr) return;
+    const Letterbox box = DrawingLetterbox(*record);
+    // The bands of full screen are black; windowed, what was never presented shows the class background.
+    const double shade = window->full_screen || window->background == StockBrush::Black ? 0.0 : 1.0;
     cairo_set_source_rgb(cr, shade, shade, shade);
     cairo_paint(cr);
+    if (record->frame != nullptr) {
+      cairo_save(cr);
+      cairo_rectangle(cr, box.shown.left, box.shown.top, box.shown.right - box.shown.left, box.shown.bottom - box.shown.top);
+      cairo_clip(cr);
+      cairo_translate(cr, box.shown.left, box.shown.top);
+      cairo_scale(cr, static_cast<double>(box.shown.right - box.shown.left) / box.client_width,
+                  static_cast<double>(box.shown.bottom - box.shown.top) / box.client_height);
+      cairo_set_source_surface(cr, record->frame, 0, 0);
+      const bool exact = box.shown.right - box.shown.left == box.client_width;
+      cairo_pattern_set_filter(cairo_get_source(cr), exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+      cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
 
     GdkRectangle clip;
     if (!gdk_cairo_get_clip_rectangle(cr, &clip)) return;
@@ -74,12 +149,72 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     if (!cairo_region_is_empty(exposed)) {
       cairo_rectangle_int_t extents;
       cairo_region_get_extents(exposed, &extents);
-      ReportExpose(record->window,
-                   Rect{extents.x, extents.y, extents.x + extents.width, extents.y + extents.height});
+      const Rect client = ClientRectOfDrawing(box, ClientRectOf(*window), extents);
+      if (client.right > client.left && client.bottom > client.top) ReportExpose(record->window, client);
     }
     cairo_region_destroy(exposed);
   });
   return TRUE;
+}
+
+Point ClientOriginOf(const GtkWindowRecord& record) {
+  GdkWindow* client = gtk_widget_get_window(record.client);
+  gint x = 0;
+  gint y = 0;
+  gdk_window_get_origin(client, &x, &y);
+  if (!gtk_widget_get_has_window(record.client)) {
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(record.client, &allocation);
+    x += allocation.x;
+    y += allocation.y;
+  }
+  return Point{x, y};
+}
+
+// The toplevel's corner for a client corner, from the window manager's frame as last seen windowed.
+void MoveToPlace(GtkWindowRecord& record, const NativeWindow& window) {
+  GtkWindow* toplevel = GTK_WINDOW(record.toplevel);
+  if (gtk_widget_get_mapped(record.client)) {
+    gint x = 0;
+    gint y = 0;
+    gtk_window_get_position(toplevel, &x, &y);
+    const Point origin = ClientOriginOf(record);
+    record.frame_offset = Point{origin.x - x, origin.y - y};
+  }
+  gtk_window_move(toplevel, window.rect.left - record.frame_offset.x, window.rect.top - record.frame_offset.y);
+  gtk_widget_set_size_request(record.client, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top);
+}
+
+void ShowWindowed(GtkWindowRecord& record, const NativeWindow& window) {
+  gtk_window_set_resizable(GTK_WINDOW(record.toplevel), (window.style & style::kThickFrame) != 0);
+  if (record.place_pending) {
+    record.place_pending = false;
+    MoveToPlace(record, window);
+  }
+}
+
+gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+  Guarded("window-state-event", [&] {
+    if ((event->changed_mask & GDK_WINDOW_STATE_FULLSCREEN) == 0) return;
+    auto* record = static_cast<GtkWindowRecord*>(data);
+    record->shown_full_screen = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+    const NativeWindow* window = WindowRecord(record->window);
+    if (window != nullptr && !record->shown_full_screen && !window->full_screen) ShowWindowed(*record, *window);
+  });
+  return FALSE;
+}
+
+// GDK's number of the monitor at a position of host::Monitors (the primary first, then GDK's order).
+int GdkMonitorNumber(int position) {
+  GdkDisplay* display = gdk_display_get_default();
+  const int count = gdk_display_get_n_monitors(display);
+  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+  int primary_number = 0;
+  for (int i = 0; i < count; ++i)
+    if (gdk_display_get_monitor(display, i) == primary) primary_number = i;
+  if (position <= 0 || position >= count) return primary_number;
+  // Positions after the primary skip it.
+  return position <= primary_number ? position - 1 : position;
 }
 
 class GtkBackend final : public WindowBackend {
@@ -101,7 +236,8 @@ class GtkBackend final : public WindowBackend {
     record->client = gtk_drawing_area_new();
     gtk_widget_set_size_request(record->client, window.rect.right - window.rect.left,
                                 window.rect.bottom - window.rect.top);
-    gtk_widget_add_events(record->client, GDK_POINTER_MOTION_MASK);
+    gtk_widget_add_events(record->client, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                              GDK_SCROLL_MASK);
     gtk_widget_set_can_focus(record->client, TRUE);
     gtk_box_pack_end(GTK_BOX(record->box), record->client, TRUE, TRUE, 0);
     gtk_widget_show_all(record->box);
@@ -110,7 +246,11 @@ class GtkBackend final : public WindowBackend {
     g_signal_connect(record->toplevel, "notify::is-active", G_CALLBACK(OnActiveChanged), record);
     g_signal_connect(record->toplevel, "key-press-event", G_CALLBACK(OnKey), record);
     g_signal_connect(record->toplevel, "key-release-event", G_CALLBACK(OnKey), record);
+    g_signal_connect(record->toplevel, "window-state-event", G_CALLBACK(OnWindowState), record);
     g_signal_connect(record->client, "motion-notify-event", G_CALLBACK(OnMotion), record);
+    g_signal_connect(record->client, "button-press-event", G_CALLBACK(OnButton), record);
+    g_signal_connect(record->client, "button-release-event", G_CALLBACK(OnButton), record);
+    g_signal_connect(record->client, "scroll-event", G_CALLBACK(OnScroll), record);
     g_signal_connect(record->client, "draw", G_CALLBACK(OnDraw), record);
     classes_.Hold(window.class_name);
   }
@@ -123,6 +263,7 @@ class GtkBackend final : public WindowBackend {
     g_signal_handlers_disconnect_by_data(record->client, record);
     gtk_widget_destroy(record->toplevel);
     cairo_region_destroy(record->own_redraws);
+    if (record->frame != nullptr) cairo_surface_destroy(record->frame);
     delete record;
     window.native = nullptr;
     classes_.Release(window.class_name);
@@ -155,6 +296,45 @@ class GtkBackend final : public WindowBackend {
     MenuAttached(window);
   }
 
+  void StyleChanged(NativeWindow& window) override {
+    GtkWindowRecord* record = Native(window);
+    gtk_window_set_decorated(GTK_WINDOW(record->toplevel), (window.style & style::kPopup) == 0);
+    if (!window.full_screen && !record->shown_full_screen)
+      gtk_window_set_resizable(GTK_WINDOW(record->toplevel), (window.style & style::kThickFrame) != 0);
+  }
+
+  void Placed(NativeWindow& window) override {
+    GtkWindowRecord* record = Native(window);
+    gtk_window_set_keep_above(GTK_WINDOW(record->toplevel), window.topmost);
+    if (window.full_screen || record->shown_full_screen) {
+      record->place_pending = true;
+      return;
+    }
+    MoveToPlace(*record, window);
+  }
+
+  // The window must be resizable while it is full screen, or it keeps its size; it is made fixed again once
+  // the window manager has put it back.
+  void FullScreenChanged(NativeWindow& window) override {
+    GtkWindowRecord* record = Native(window);
+    GtkWindow* toplevel = GTK_WINDOW(record->toplevel);
+    if (window.full_screen) {
+      if (!record->shown_full_screen && gtk_widget_get_mapped(record->client)) {
+        gint x = 0;
+        gint y = 0;
+        gtk_window_get_position(toplevel, &x, &y);
+        const Point origin = ClientOriginOf(*record);
+        record->frame_offset = Point{origin.x - x, origin.y - y};
+      }
+      gtk_window_set_resizable(toplevel, TRUE);
+      gtk_window_fullscreen_on_monitor(toplevel, gtk_window_get_screen(toplevel), GdkMonitorNumber(window.monitor));
+    } else {
+      gtk_window_unfullscreen(toplevel);
+      if (!record->shown_full_screen) ShowWindowed(*record, window);
+    }
+    gtk_widget_queue_draw(record->client);
+  }
+
   void PumpEvents() override {
     // Bounded: a source that is always ready must not keep the program from its own messages.
     for (int i = 0; i < 1000 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
@@ -179,30 +359,35 @@ class GtkBackend final : public WindowBackend {
     return true;
   }
 
-  Point ClientOrigin(const NativeWindow& window) override {
+  Rect ClientArea(const NativeWindow& window) override {
     const GtkWindowRecord* record = Native(window);
-    GdkWindow* client = record != nullptr ? gtk_widget_get_window(record->client) : nullptr;
-    if (client == nullptr) return Point{window.rect.left, window.rect.top};
-    gint x = 0;
-    gint y = 0;
-    gdk_window_get_origin(client, &x, &y);
+    if (record == nullptr || gtk_widget_get_window(record->client) == nullptr || !gtk_widget_get_mapped(record->client))
+      return window.rect;
+    const Point origin = ClientOriginOf(*record);
     GtkAllocation allocation;
     gtk_widget_get_allocation(record->client, &allocation);
-    if (!gtk_widget_get_has_window(record->client)) {
-      x += allocation.x;
-      y += allocation.y;
-    }
-    return Point{x, y};
+    return Rect{origin.x, origin.y, origin.x + allocation.width, origin.y + allocation.height};
   }
 
-  Rect Desktop() override {
+  std::vector<MonitorInfo> Monitors() override {
     GdkDisplay* display = gdk_display_get_default();
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
-    if (monitor == nullptr) return Rect{0, 0, 800, 600};
-    GdkRectangle area;
-    gdk_monitor_get_geometry(monitor, &area);
-    return Rect{area.x, area.y, area.x + area.width, area.y + area.height};
+    const int count = gdk_display_get_n_monitors(display);
+    std::vector<MonitorInfo> monitors;
+    for (int position = 0; position < count; ++position) {
+      GdkMonitor* monitor = gdk_display_get_monitor(display, GdkMonitorNumber(position));
+      GdkRectangle area;
+      gdk_monitor_get_geometry(monitor, &area);
+      MonitorInfo info;
+      info.area = Rect{area.x, area.y, area.x + area.width, area.y + area.height};
+      const char* maker = gdk_monitor_get_manufacturer(monitor);
+      const char* model = gdk_monitor_get_model(monitor);
+      info.name = std::string(maker != nullptr ? maker : "") + (maker != nullptr && model != nullptr ? " " : "") +
+                  (model != nullptr ? model : "");
+      info.refresh_rate = (gdk_monitor_get_refresh_rate(monitor) + 500) / 1000;
+      monitors.push_back(info);
+    }
+    if (monitors.empty()) monitors.push_back(MonitorInfo{Rect{0, 0, 800, 600}, "", 0});
+    return monitors;
   }
 
   bool ClassInUseElsewhere(const std::string& class_name) override { return classes_.HeldElsewhere(class_name); }
@@ -223,12 +408,30 @@ GtkWindow* ToplevelOf(WindowHandle window) {
   return record != nullptr ? GTK_WINDOW(record->toplevel) : nullptr;
 }
 
+Letterbox DrawingLetterbox(const GtkWindowRecord& record) {
+  const NativeWindow* window = WindowRecord(record.window);
+  const Rect client = window != nullptr ? ClientRectOf(*window) : Rect{};
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(record.client, &allocation);
+  return FitLetterbox(client.right, client.bottom, Rect{0, 0, allocation.width, allocation.height});
+}
+
 void QueueOwnRedraw(WindowHandle window, const Rect& rect) {
   GtkWindowRecord* record = RecordOf(window);
   if (record == nullptr || rect.right <= rect.left || rect.bottom <= rect.top) return;
-  const cairo_rectangle_int_t area{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  const Letterbox box = DrawingLetterbox(*record);
+  Rect drawn = ClientRectToDesktop(box, rect);
+  if (box.shown.right - box.shown.left != box.client_width) {
+    // Scaled pixels blend with their neighbours.
+    drawn = Rect{drawn.left - 1, drawn.top - 1, drawn.right + 1, drawn.bottom + 1};
+  }
+  const cairo_rectangle_int_t area{drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top};
   cairo_region_union_rectangle(record->own_redraws, &area);
   gtk_widget_queue_draw_area(record->client, area.x, area.y, area.width, area.height);
+}
+
+void WatchActivation(GtkWidget* toplevel) {
+  g_signal_connect(toplevel, "notify::is-active", G_CALLBACK(OnOtherActiveChanged), nullptr);
 }
 
 WindowBackend& WindowBackendInstance() {
