@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/accelerator.h"
+#include "host/dialog_template.h"
 #include "host/key.h"
 #include "host/menu.h"
 
@@ -68,6 +69,29 @@ TEST(ProgramResources, Accelerators128) {
     EXPECT_EQ(table->entries[i].modifiers, expected[i].modifiers) << i;
     EXPECT_EQ(table->entries[i].command, expected[i].command) << i;
   }
+}
+
+TEST(ProgramResources, Dialog102ChoosesTheDisplayDevice) {
+  host::DialogTemplate dialog;
+  ASSERT_TRUE(host::LoadDialogTemplate(&Program(), 102, &dialog));
+  EXPECT_EQ(dialog.caption, "ドライバの選択");
+  struct Expected {
+    host::ControlKind kind;
+    int id;
+    const char* caption;
+  } const expected[] = {
+      {host::ControlKind::Text, -1, "このゲームで使用する DirectDraw のドライバを選択して下さい。"},
+      {host::ControlKind::Combo, 1000, ""},
+      {host::ControlKind::Button, 1, "OK"},
+      {host::ControlKind::Button, 2, "ｷｬﾝｾﾙ"},
+  };
+  ASSERT_EQ(dialog.controls.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(dialog.controls[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(dialog.controls[i].id, expected[i].id) << i;
+    EXPECT_EQ(dialog.controls[i].caption, expected[i].caption) << i;
+  }
+  EXPECT_EQ(dialog.controls[2].style, host::control_style::kDefault) << "Enter is OK";
 }
 
 }  // namespace
