@@ -7,7 +7,9 @@
 #include "host/dialog_view.h"
 #include "host/gtk/gtk_dialog.h"
 #include "host/gtk/gtk_message_box.h"
+#include "host/gtk/gtk_present.h"
 #include "host/gtk/gtk_window_backend.h"
+#include "host/present.h"
 
 namespace host {
 
@@ -20,6 +22,7 @@ bool UseDesktop() {
   SetWindowBackend(&gtk::WindowBackendInstance());
   SetMessageBoxBackend(&gtk::ShowGtkMessageBox);
   SetDialogViewMaker(&gtk::MakeGtkDialogView);
+  SetPresentBackend(&gtk::PresentFrame);
   return true;
 }
 

@@ -21,7 +21,7 @@ struct Binding {
   GtkDialogView* view = nullptr;
   size_t index = 0;
   GtkWidget* widget = nullptr;  // placed in the dialog
-  GtkWidget* focus = nullptr;   // takes the focus (a list's tree inside its scrolled window)
+  GtkWidget* focus = nullptr;   // what the program gives the focus to (a list's tree, not its scrolled window)
 };
 
 class GtkDialogView final : public DialogView {
@@ -38,6 +38,8 @@ class GtkDialogView final : public DialogView {
   // a widget, nor once it closes).
   DialogRecord* Acting() { return syncing_ == 0 && !closing_ ? &dialog_ : nullptr; }
   const ControlState& Control(const Binding& binding) const { return dialog_.controls[binding.index]; }
+  // The player moved the focus to this widget (a part of a control: a combo box's button).
+  void FocusMoved(GtkWidget* focus);
 
  private:
   GtkWidget* Build(Binding& binding);
@@ -105,12 +107,8 @@ void OnRowActivated(GtkTreeView*, GtkTreePath* path, GtkTreeViewColumn*, gpointe
   });
 }
 
-gboolean OnFocusIn(GtkWidget*, GdkEvent*, gpointer data) {
-  Guarded("focus-in-event", [&] {
-    auto* binding = static_cast<Binding*>(data);
-    if (DialogRecord* dialog = binding->view->Acting()) dialog->UserFocus(binding->view->Control(*binding).control.id);
-  });
-  return FALSE;
+void OnSetFocus(GtkWindow*, GtkWidget* focus, gpointer data) {
+  Guarded("set-focus", [&] { static_cast<GtkDialogView*>(data)->FocusMoved(focus); });
 }
 
 gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data) {
@@ -162,12 +160,12 @@ GtkDialogView::GtkDialogView(DialogRecord& dialog) : dialog_(dialog) {
     gtk_widget_set_size_request(widget, rect.right - rect.left, rect.bottom - rect.top);
     gtk_fixed_put(GTK_FIXED(fixed), widget, rect.left, rect.top);
     binding->widget = widget;
-    if (binding->focus != nullptr) g_signal_connect(binding->focus, "focus-in-event", G_CALLBACK(OnFocusIn), binding.get());
     Sync(*binding);
     bindings_.push_back(std::move(binding));
   }
   g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKey), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(window_, "set-focus", G_CALLBACK(OnSetFocus), this);
   WatchActivation(window_);
 }
 
@@ -292,6 +290,17 @@ void GtkDialogView::Show() {
   }
   FocusChanged();
   gtk_window_present(GTK_WINDOW(window_));
+}
+
+void GtkDialogView::FocusMoved(GtkWidget* focus) {
+  DialogRecord* dialog = Acting();
+  if (dialog == nullptr || focus == nullptr) return;
+  for (const auto& binding : bindings_) {
+    if (focus == binding->widget || gtk_widget_is_ancestor(focus, binding->widget)) {
+      dialog->UserFocus(Control(*binding).control.id);
+      return;
+    }
+  }
 }
 
 void GtkDialogView::ControlChanged(const ControlState& control) {

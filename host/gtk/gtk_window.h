@@ -27,10 +27,9 @@ struct GtkWindowRecord {
   cairo_surface_t* frame = nullptr;
   // What the window manager last said: shown full screen (asked for or not yet left).
   bool shown_full_screen = false;
-  // A place given while in full screen, taken once the window is windowed again.
+  // A place given and not taken yet: it waits until the window is windowed and the window manager settled.
   bool place_pending = false;
-  // From the client area's corner to the corner of the window manager's frame, as last seen windowed.
-  Point frame_offset;
+  guint settle_timer = 0;
   // The pointer's last desktop position, for the mouse's relative movement.
   bool pointer_known = false;
   Point pointer;

@@ -171,26 +171,50 @@ Point ClientOriginOf(const GtkWindowRecord& record) {
   return Point{x, y};
 }
 
-// The toplevel's corner for a client corner, from the window manager's frame as last seen windowed.
-void MoveToPlace(GtkWindowRecord& record, const NativeWindow& window) {
-  GtkWindow* toplevel = GTK_WINDOW(record.toplevel);
-  if (gtk_widget_get_mapped(record.client)) {
-    gint x = 0;
-    gint y = 0;
-    gtk_window_get_position(toplevel, &x, &y);
-    const Point origin = ClientOriginOf(record);
-    record.frame_offset = Point{origin.x - x, origin.y - y};
-  }
-  gtk_window_move(toplevel, window.rect.left - record.frame_offset.x, window.rect.top - record.frame_offset.y);
-  gtk_widget_set_size_request(record.client, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top);
+bool Windowed(const GtkWindowRecord& record) {
+  const NativeWindow* window = WindowRecord(record.window);
+  return window != nullptr && !window->full_screen && !record.shown_full_screen;
 }
 
-void ShowWindowed(GtkWindowRecord& record, const NativeWindow& window) {
-  gtk_window_set_resizable(GTK_WINDOW(record.toplevel), (window.style & style::kThickFrame) != 0);
-  if (record.place_pending) {
-    record.place_pending = false;
-    MoveToPlace(record, window);
+// Moves the toplevel by as much as the client area's corner is from where it was asked to be. Both are read
+// from the X server at once, so the frame in between counts as it is now.
+void MoveToPlace(GtkWindowRecord& record) {
+  const NativeWindow* window = WindowRecord(record.window);
+  GtkWindow* toplevel = GTK_WINDOW(record.toplevel);
+  if (!gtk_widget_get_mapped(record.client)) {
+    gtk_window_move(toplevel, window->rect.left, window->rect.top);
+    return;
   }
+  gint x = 0;
+  gint y = 0;
+  gtk_window_get_position(toplevel, &x, &y);
+  const Point origin = ClientOriginOf(record);
+  if (origin.x != window->rect.left || origin.y != window->rect.top)
+    gtk_window_move(toplevel, x + window->rect.left - origin.x, y + window->rect.top - origin.y);
+}
+
+gboolean OnSettled(gpointer data) {
+  Guarded("timeout", [&] {
+    auto* record = static_cast<GtkWindowRecord*>(data);
+    record->settle_timer = 0;
+    if (!record->place_pending || !Windowed(*record)) return;
+    record->place_pending = false;
+    MoveToPlace(*record);
+  });
+  return G_SOURCE_REMOVE;
+}
+
+// A place is taken once the window manager has settled (nothing moved for a while): right after a change of
+// frame or full screen, the frame it draws is not the one it will draw.
+void PlaceWhenSettled(GtkWindowRecord& record) {
+  if (!record.place_pending || !Windowed(record)) return;
+  if (record.settle_timer != 0) g_source_remove(record.settle_timer);
+  record.settle_timer = g_timeout_add(100, &OnSettled, &record);
+}
+
+gboolean OnConfigure(GtkWidget*, GdkEvent*, gpointer data) {
+  Guarded("configure-event", [&] { PlaceWhenSettled(*static_cast<GtkWindowRecord*>(data)); });
+  return FALSE;
 }
 
 gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
@@ -199,7 +223,9 @@ gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
     auto* record = static_cast<GtkWindowRecord*>(data);
     record->shown_full_screen = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
     const NativeWindow* window = WindowRecord(record->window);
-    if (window != nullptr && !record->shown_full_screen && !window->full_screen) ShowWindowed(*record, *window);
+    if (window == nullptr || !Windowed(*record)) return;
+    gtk_window_set_resizable(GTK_WINDOW(record->toplevel), (window->style & style::kThickFrame) != 0);
+    PlaceWhenSettled(*record);
   });
   return FALSE;
 }
@@ -247,6 +273,7 @@ class GtkBackend final : public WindowBackend {
     g_signal_connect(record->toplevel, "key-press-event", G_CALLBACK(OnKey), record);
     g_signal_connect(record->toplevel, "key-release-event", G_CALLBACK(OnKey), record);
     g_signal_connect(record->toplevel, "window-state-event", G_CALLBACK(OnWindowState), record);
+    g_signal_connect(record->toplevel, "configure-event", G_CALLBACK(OnConfigure), record);
     g_signal_connect(record->client, "motion-notify-event", G_CALLBACK(OnMotion), record);
     g_signal_connect(record->client, "button-press-event", G_CALLBACK(OnButton), record);
     g_signal_connect(record->client, "button-release-event", G_CALLBACK(OnButton), record);
@@ -261,6 +288,7 @@ class GtkBackend final : public WindowBackend {
     record->bar.reset();
     g_signal_handlers_disconnect_by_data(record->toplevel, record);
     g_signal_handlers_disconnect_by_data(record->client, record);
+    if (record->settle_timer != 0) g_source_remove(record->settle_timer);
     gtk_widget_destroy(record->toplevel);
     cairo_region_destroy(record->own_redraws);
     if (record->frame != nullptr) cairo_surface_destroy(record->frame);
@@ -306,11 +334,9 @@ class GtkBackend final : public WindowBackend {
   void Placed(NativeWindow& window) override {
     GtkWindowRecord* record = Native(window);
     gtk_window_set_keep_above(GTK_WINDOW(record->toplevel), window.topmost);
-    if (window.full_screen || record->shown_full_screen) {
-      record->place_pending = true;
-      return;
-    }
-    MoveToPlace(*record, window);
+    gtk_widget_set_size_request(record->client, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top);
+    record->place_pending = true;
+    PlaceWhenSettled(*record);
   }
 
   // The window must be resizable while it is full screen, or it keeps its size; it is made fixed again once
@@ -319,18 +345,14 @@ class GtkBackend final : public WindowBackend {
     GtkWindowRecord* record = Native(window);
     GtkWindow* toplevel = GTK_WINDOW(record->toplevel);
     if (window.full_screen) {
-      if (!record->shown_full_screen && gtk_widget_get_mapped(record->client)) {
-        gint x = 0;
-        gint y = 0;
-        gtk_window_get_position(toplevel, &x, &y);
-        const Point origin = ClientOriginOf(*record);
-        record->frame_offset = Point{origin.x - x, origin.y - y};
-      }
       gtk_window_set_resizable(toplevel, TRUE);
       gtk_window_fullscreen_on_monitor(toplevel, gtk_window_get_screen(toplevel), GdkMonitorNumber(window.monitor));
     } else {
       gtk_window_unfullscreen(toplevel);
-      if (!record->shown_full_screen) ShowWindowed(*record, window);
+      if (!record->shown_full_screen) {
+        gtk_window_set_resizable(toplevel, (window.style & style::kThickFrame) != 0);
+        PlaceWhenSettled(*record);
+      }
     }
     gtk_widget_queue_draw(record->client);
   }

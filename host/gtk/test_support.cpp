@@ -66,6 +66,11 @@ bool IsActive(WindowHandle window) {
   return record != nullptr && gtk_window_is_active(GTK_WINDOW(record->toplevel));
 }
 
+bool IsShownFullScreen(WindowHandle window) {
+  const GtkWindowRecord* record = RecordOf(window);
+  return record != nullptr && record->shown_full_screen;
+}
+
 Rect ClientAllocation(WindowHandle window) {
   const GtkWindowRecord* record = RecordOf(window);
   if (record == nullptr) return Rect{};

@@ -21,6 +21,8 @@ void PumpFor(uint32_t milliseconds);
 unsigned long XWindowOf(WindowHandle window);
 bool IsMapped(WindowHandle window);
 bool IsActive(WindowHandle window);
+// The window manager shows the window full screen.
+bool IsShownFullScreen(WindowHandle window);
 // Allocated sizes, in pixels: the client area's, and the menu bar's (0 without one).
 Rect ClientAllocation(WindowHandle window);
 int MenuBarHeight(WindowHandle window);

@@ -2,12 +2,7 @@
 // input (xdotool) and looked at with ImageMagick's import. Run by tests/support/run_gui_test.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/accelerator.h"
@@ -20,6 +15,7 @@
 #include "platform/window.h"
 #include "platform/window_class.h"
 #include "resources/program_resources.h"
+#include "tests/support/real_window.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,25 +36,6 @@ class RecordingWindow : public Window {
 
   std::vector<uint32_t> commands;  // wparam: command | source << 16
   int closes = 0;
-};
-
-// A shell command run beside the message loop, which must keep going while xdotool or import wait for it.
-class Command {
- public:
-  // Bounded: a command that waits for something that never comes must not hang the test.
-  explicit Command(const std::string& line)
-      : thread_([this, line] {
-          status_ = std::system(("timeout 20 " + line).c_str());
-          done_ = true;
-        }) {}
-  ~Command() { thread_.join(); }
-  bool Done() const { return done_; }
-  int Status() const { return status_; }
-
- private:
-  std::atomic<bool> done_{false};
-  std::atomic<int> status_{-1};
-  std::thread thread_;
 };
 
 std::string Id(unsigned long id) { return std::to_string(id); }
@@ -94,7 +71,7 @@ class RealWindowTest : public testing::Test {
     host::SetForegroundWindow(window_.Handle());
     ASSERT_TRUE(PumpUntil([&] { return host::gtk::IsMapped(window_.Handle()); })) << "never mapped";
     if (!PumpUntil([&] { return host::gtk::IsActive(window_.Handle()); })) {
-      Command activate("xdotool windowactivate --sync " + Id(host::gtk::XWindowOf(window_.Handle())));
+      ShellCommand activate("xdotool windowactivate --sync " + Id(host::gtk::XWindowOf(window_.Handle())));
       ASSERT_TRUE(PumpUntil([&] { return host::gtk::IsActive(window_.Handle()); })) << "never active";
     }
   }
@@ -121,7 +98,7 @@ class RealWindowTest : public testing::Test {
   }
 
   bool RunWhilePumping(const std::string& line) {
-    Command command(line);
+    ShellCommand command(line);
     if (!PumpUntil([&] { return command.Done(); })) return false;
     return command.Status() == 0;
   }
@@ -143,43 +120,6 @@ class RealWindowTest : public testing::Test {
   RecordingWindow window_;
 };
 
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-};
-
-// A binary PPM ("P6", 8 bits a sample), as import writes it.
-bool ReadPpm(const std::string& path, Image* image) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t at = 0;
-  const auto number = [&]() {
-    for (;;) {
-      while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
-      if (at < bytes.size() && bytes[at] == '#') {
-        while (at < bytes.size() && bytes[at] != '\n') ++at;
-        continue;
-      }
-      break;
-    }
-    int value = 0;
-    while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at]))) value = value * 10 + (bytes[at++] - '0');
-    return value;
-  };
-  if (bytes.compare(0, 2, "P6") != 0) return false;
-  at = 2;
-  image->width = number();
-  image->height = number();
-  if (number() != 255) return false;
-  ++at;  // the one blank after the header
-  const size_t size = static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 3;
-  if (bytes.size() < at + size) return false;
-  image->rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                    bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
-  return true;
-}
-
 TEST_F(RealWindowTest, ShowsAnEightHundredBySixHundredClientAreaUnderTheMenuBar) {
   const host::Rect client = host::gtk::ClientAllocation(window_.Handle());
   EXPECT_EQ(client.right - client.left, 800);
@@ -191,7 +131,7 @@ TEST_F(RealWindowTest, ShowsAnEightHundredBySixHundredClientAreaUnderTheMenuBar)
   TempDir dir;
   const std::string shot = dir.File("window.ppm");
   ASSERT_TRUE(RunWhilePumping("import -window " + Id(host::gtk::XWindowOf(window_.Handle())) + " -depth 8 ppm:" + shot));
-  Image image;
+  Screenshot image;
   ASSERT_TRUE(ReadPpm(shot, &image)) << shot;
   EXPECT_EQ(image.width, 800);
   ASSERT_EQ(image.height, bar + 600) << "nothing but the bar and the client area";
@@ -238,7 +178,7 @@ TEST_F(RealWindowTest, RealInputReachesTheWindowProcedure) {
 
 TEST_F(RealWindowTest, AMessageBoxAnswersItsDefaultButtonOnEnter) {
   // From outside, once the box is up: Enter (typed, not sent to a window: GTK ignores sent keys).
-  Command enter(u8"sh -c \"xdotool search --sync --name '^終了$' windowactivate --sync %1 && xdotool key Return\"");
+  ShellCommand enter(u8"sh -c \"xdotool search --sync --name '^終了$' windowactivate --sync %1 && xdotool key Return\"");
   const host::MessageBoxStyle style{host::MessageBoxButtons::YesNo, host::MessageBoxIcon::Question, 1};
   EXPECT_EQ(host::ShowMessageBox(window_.Handle(), "終了してもよろしいですか？", "終了", style),
             host::MessageBoxAnswer::No);
