@@ -7,8 +7,9 @@
 // states and its movement since the previous reading. The window system feeds both from what the player does
 // in the program's windows (host/window_events.h).
 //
-// They read only while the program is active. When it stops being, everything held counts as let go: the
-// releases made while another program has the keyboard never reach this one. Main thread only.
+// They read only while the program is active. When it stops being, or its window hands the keyboard to
+// another (a dialog), everything held counts as let go: those releases never reach the window. Main thread
+// only.
 namespace host {
 
 // Opens the input devices for the program: 0, or the failure a test asked for (FailInputDevices).

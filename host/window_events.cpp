@@ -22,6 +22,8 @@ std::vector<MonitorInfo> headless_monitors{MonitorInfo{Rect{0, 0, 1920, 1080}, "
 void ReportActivation(WindowHandle window, bool active, bool by_click) {
   if (WindowRecord(window) == nullptr) return;
   if (active) ReportApplicationActivation(true);
+  // The keys now go to another window (a dialog, a box, another program): their releases will not come here.
+  if (!active) ReleaseAllInput();
   PostMessage(window, msg::kActivate, active ? (by_click ? kClickActive : kActive) : kInactive, 0);
 }
 

@@ -12,7 +12,7 @@
 namespace host {
 
 // The window became the active one, or stopped being (kActivate). A window becoming active makes the program
-// active first.
+// active first; one that stops being lets go of every key and button held (host/input_device.h).
 void ReportActivation(WindowHandle window, bool active, bool by_click = false);
 // The program became active, or stopped being: kActivateApp to every window. Repeats change nothing.
 void ReportApplicationActivation(bool active);

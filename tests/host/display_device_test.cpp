@@ -7,24 +7,20 @@
 #include "host/window.h"
 #include "host/window_events.h"
 #include "tests/support/message_log.h"
+#include "tests/support/two_monitors.h"
 
 namespace {
 
 namespace result = host::display_result;
 
-void TwoMonitors() {
-  host::SetHeadlessMonitors({host::MonitorInfo{host::Rect{0, 0, 1280, 1024}, "", 0},
-                             host::MonitorInfo{host::Rect{1280, 0, 3200, 1080}, "Maker Model", 75}});
-}
-
 TEST(DisplayDevice, OneDevicePerMonitorThePrimaryFirstAndWithoutAnIdentifier) {
-  TwoMonitors();
+  UseTwoHeadlessMonitors();
   const std::vector<host::DisplayDeviceInfo> devices = host::EnumerateDisplayDevices();
   ASSERT_EQ(devices.size(), 2u);
   EXPECT_TRUE(devices[0].primary);
   EXPECT_FALSE(devices[1].primary);
   EXPECT_EQ(devices[0].description, "Primary display (1280x1024)");
-  EXPECT_EQ(devices[1].description, "Display 2 (Maker Model 1920x1080)");
+  EXPECT_EQ(devices[1].description, "Display 2 (Wide 1920x1080)");
   EXPECT_NE(std::memcmp(devices[0].id, devices[1].id, 16), 0);
   EXPECT_NE(devices[0].monitor, devices[1].monitor);
 
@@ -47,7 +43,7 @@ TEST(DisplayDevice, OneDevicePerMonitorThePrimaryFirstAndWithoutAnIdentifier) {
 }
 
 TEST(DisplayDevice, TheModeTakesTheWindowFullScreenOnItsMonitorUntilTheNormalLevel) {
-  TwoMonitors();
+  UseTwoHeadlessMonitors();
   const host::WindowHandle window = CreateLoggingWindow("device");
   uint32_t made = 0;
   std::unique_ptr<host::DisplayDevice> device = host::DisplayDevice::Create(host::EnumerateDisplayDevices()[1].id, &made);

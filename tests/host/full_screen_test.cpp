@@ -6,19 +6,14 @@
 #include "host/window_backend.h"
 #include "host/window_events.h"
 #include "tests/support/message_log.h"
+#include "tests/support/two_monitors.h"
 
 namespace {
 
 namespace msg = host::msg;
 
-// A primary monitor of 1280 × 1024 and a second one of 1920 × 1080 to its right.
-void TwoMonitors() {
-  host::SetHeadlessMonitors({host::MonitorInfo{host::Rect{0, 0, 1280, 1024}, "first", 60},
-                             host::MonitorInfo{host::Rect{1280, 0, 3200, 1080}, "second", 75}});
-}
-
 TEST(FullScreen, TheClientAreaStaysItsSizeAndThePointerMapsBackThroughTheScaling) {
-  TwoMonitors();
+  UseTwoHeadlessMonitors();
   const host::WindowHandle window = CreateLoggingWindow("full");
   ASSERT_TRUE(host::SetFullScreen(window, true, 1));
   EXPECT_TRUE(host::IsFullScreen(window));
@@ -73,7 +68,7 @@ TEST(FullScreen, TheClientAreaStaysItsSizeAndThePointerMapsBackThroughTheScaling
 }
 
 TEST(FullScreen, AMonitorThatIsNotThereIsThePrimary) {
-  TwoMonitors();
+  UseTwoHeadlessMonitors();
   const host::WindowHandle window = CreateLoggingWindow("nowhere");
   ASSERT_TRUE(host::SetFullScreen(window, true, 7));
   EXPECT_EQ(host::GetWindowRect(window).top, 32) << "letterboxed on the primary's 1280 x 1024";

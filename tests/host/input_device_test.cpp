@@ -38,6 +38,13 @@ TEST_F(InputDevices, KeysAreHeldByScanCodeWithOrWithoutAMessage) {
   EXPECT_FALSE(Held(host::scan::kUp));
 }
 
+TEST_F(InputDevices, AWindowThatStopsBeingActiveLetsGoOfWhatWasHeld) {
+  host::ReportKey(window_, host::KeyReport{host::key::kReturn, host::scan::kReturn, 0, 0, true});
+  host::ReportActivation(window_, false);  // a dialog of the program took the keyboard
+  EXPECT_TRUE(host::ApplicationActive());
+  EXPECT_FALSE(Held(host::scan::kReturn));
+}
+
 TEST_F(InputDevices, NothingReadsWhileInactiveAndWhatWasHeldIsLetGo) {
   host::ReportKey(window_, host::KeyReport{host::key::kShift, host::scan::kLeftShift, 0, 0, true});
   host::ReportMouseButton(0, true);

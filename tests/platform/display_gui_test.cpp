@@ -10,7 +10,6 @@
 #include "dxdraw/driver_dialog.h"
 #include "host/bitmap.h"
 #include "host/clock.h"
-#include "host/gtk/desktop.h"
 #include "host/gtk/test_support.h"
 #include "host/menu.h"
 #include "host/message_box.h"
@@ -20,7 +19,6 @@
 #include "platform/game_window.h"
 #include "platform/input.h"
 #include "platform/instance_handle.h"
-#include "platform/window_class.h"
 #include "resources/program_resources.h"
 #include "tests/support/real_window.h"
 #include "tests/support/temp_dir.h"
@@ -66,31 +64,15 @@ bool Same(const unsigned char* shot, Colour c) { return shot[0] == c.red && shot
 
 class RealDisplayTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(host::UseDesktop()) << "no display";
-    ASSERT_TRUE(host::gtk::WaitForWindowManager(kWait)) << "no window manager";
-  }
+  static void SetUpTestSuite() { StartDesktop(); }
 
   void SetUp() override {
     SetInstanceHandle(&program_);
     menu_ = host::LoadMenu(&program_, 110);
     ASSERT_NE(menu_, nullptr);
-    WindowClass window_class;
-    window_class.Init("SORVIND");
-    window_class.info.background = host::StockBrush::Black;
-    window_class.Register();
-    const host::Rect desktop = host::DesktopRect();
-    const int cx = (desktop.left + desktop.right) / 2;
-    const int cy = (desktop.top + desktop.bottom) / 2;
-    window_.Create(0, "SORVIND", "Sorvind", kStyle, RECT{cx - 400, cy - 300, cx + 400, cy + 300}, nullptr, menu_);
-    ASSERT_NE(window_.Handle(), nullptr);
+    OpenGameWindow(window_, menu_, [this](const std::function<bool()>& condition) { return PumpUntil(condition); });
+    if (HasFatalFailure()) return;
     window_.SetMenuHandle(menu_);
-    host::SetForegroundWindow(window_.Handle());
-    ASSERT_TRUE(PumpUntil([&] { return host::gtk::IsMapped(window_.Handle()); })) << "never mapped";
-    if (!PumpUntil([&] { return host::gtk::IsActive(window_.Handle()); })) {
-      ShellCommand activate("xdotool windowactivate --sync " + XId());
-      ASSERT_TRUE(PumpUntil([&] { return host::gtk::IsActive(window_.Handle()); })) << "never active";
-    }
     ASSERT_EQ(display_.Init(window_.Handle(), 800, 600, 24, 0, nullptr, 0), 0u);
     window_.SetDisplay(&display_);
     InputParams params;
@@ -104,8 +86,6 @@ class RealDisplayTest : public testing::Test {
     window_.SetDisplay(nullptr);
     host::DestroyWindow(window_.Handle());
   }
-
-  std::string XId() { return std::to_string(host::gtk::XWindowOf(window_.Handle())); }
 
   void PumpMessages() {
     host::Message message;
@@ -138,7 +118,7 @@ class RealDisplayTest : public testing::Test {
     PumpFor(200);
     Screenshot image;
     const std::string path = dir_.File("shot.ppm");
-    EXPECT_TRUE(RunWhilePumping("import -window " + XId() + " -depth 8 ppm:" + path));
+    EXPECT_TRUE(RunWhilePumping("import -window " + XWindowId(window_.Handle()) + " -depth 8 ppm:" + path));
     EXPECT_TRUE(ReadPpm(path, &image)) << path;
     return image;
   }

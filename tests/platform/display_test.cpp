@@ -9,6 +9,7 @@
 #include "host/window.h"
 #include "host/window_events.h"
 #include "tests/support/message_log.h"
+#include "tests/support/two_monitors.h"
 
 namespace {
 
@@ -228,8 +229,7 @@ int Choose(const DeviceList* list) {
 }
 
 TEST_F(DisplayTest, TheChosenDeviceTakesFullScreenOnItsMonitorAndAnyOtherAnswerThePrimary) {
-  host::SetHeadlessMonitors({host::MonitorInfo{host::Rect{0, 0, 1280, 1024}, "", 0},
-                             host::MonitorInfo{host::Rect{1280, 0, 3200, 1080}, "", 0}});
+  UseTwoHeadlessMonitors();
   struct Case {
     int answer;
     int left;

@@ -12,6 +12,7 @@
 #include "platform/instance_handle.h"
 #include "resources/program_resources.h"
 #include "tests/support/message_log.h"
+#include "tests/support/two_monitors.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class DriverDialog : public testing::Test {
  protected:
   void SetUp() override {
     SetInstanceHandle(&program_);
-    host::SetHeadlessMonitors({host::MonitorInfo{host::Rect{0, 0, 1280, 1024}, "", 0},
-                               host::MonitorInfo{host::Rect{1280, 0, 3200, 1080}, "Wide", 0}});
+    UseTwoHeadlessMonitors();
   }
 
   const host::Module program_{ProgramResourceText()};

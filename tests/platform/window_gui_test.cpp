@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "host/accelerator.h"
-#include "host/gtk/desktop.h"
 #include "host/gtk/test_support.h"
 #include "host/menu.h"
 #include "host/message_box.h"
 #include "host/window.h"
 #include "platform/instance_handle.h"
 #include "platform/window.h"
-#include "platform/window_class.h"
 #include "resources/program_resources.h"
 #include "tests/support/real_window.h"
 #include "tests/support/temp_dir.h"
@@ -38,14 +36,9 @@ class RecordingWindow : public Window {
   int closes = 0;
 };
 
-std::string Id(unsigned long id) { return std::to_string(id); }
-
 class RealWindowTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(host::UseDesktop()) << "no display";
-    ASSERT_TRUE(host::gtk::WaitForWindowManager(kWait)) << "no window manager";
-  }
+  static void SetUpTestSuite() { StartDesktop(); }
 
   void SetUp() override {
     SetInstanceHandle(&program_);
@@ -54,26 +47,7 @@ class RealWindowTest : public testing::Test {
     ASSERT_NE(menu_, nullptr);
     ASSERT_NE(accelerators_, nullptr);
 
-    WindowClass window_class;
-    window_class.Init("SORVIND");
-    window_class.info.style |= host::class_style::kOwnDc;
-    window_class.info.background = host::StockBrush::Black;
-    window_class.Register();
-
-    // The client rectangle centred on the desktop, as start-up places it.
-    const host::Rect desktop = host::DesktopRect();
-    const int cx = (desktop.left + desktop.right) / 2;
-    const int cy = (desktop.top + desktop.bottom) / 2;
-    const RECT client{cx - 400, cy - 300, cx + 400, cy + 300};
-    const RECT frame = host::AdjustWindowRectEx(client, 0x10CA0000, true, 0);
-    window_.Create(0, "SORVIND", "Sorvind", 0x10CA0000, frame, nullptr, menu_);
-    ASSERT_NE(window_.Handle(), nullptr);
-    host::SetForegroundWindow(window_.Handle());
-    ASSERT_TRUE(PumpUntil([&] { return host::gtk::IsMapped(window_.Handle()); })) << "never mapped";
-    if (!PumpUntil([&] { return host::gtk::IsActive(window_.Handle()); })) {
-      ShellCommand activate("xdotool windowactivate --sync " + Id(host::gtk::XWindowOf(window_.Handle())));
-      ASSERT_TRUE(PumpUntil([&] { return host::gtk::IsActive(window_.Handle()); })) << "never active";
-    }
+    OpenGameWindow(window_, menu_, [this](const std::function<bool()>& condition) { return PumpUntil(condition); });
   }
 
   void TearDown() override { host::DestroyWindow(window_.Handle()); }
@@ -130,7 +104,7 @@ TEST_F(RealWindowTest, ShowsAnEightHundredBySixHundredClientAreaUnderTheMenuBar)
 
   TempDir dir;
   const std::string shot = dir.File("window.ppm");
-  ASSERT_TRUE(RunWhilePumping("import -window " + Id(host::gtk::XWindowOf(window_.Handle())) + " -depth 8 ppm:" + shot));
+  ASSERT_TRUE(RunWhilePumping("import -window " + XWindowId(window_.Handle()) + " -depth 8 ppm:" + shot));
   Screenshot image;
   ASSERT_TRUE(ReadPpm(shot, &image)) << shot;
   EXPECT_EQ(image.width, 800);

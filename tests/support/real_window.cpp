@@ -5,6 +5,48 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
+#include "host/gtk/desktop.h"
+#include "host/gtk/test_support.h"
+#include "host/window.h"
+#include "platform/window_class.h"
+
+namespace {
+
+constexpr uint32_t kGameStyle = 0x10CA0000;  // visible, caption, system menu, minimise box
+
+}  // namespace
+
+void StartDesktop() {
+  ASSERT_TRUE(host::UseDesktop()) << "no display";
+  ASSERT_TRUE(host::gtk::WaitForWindowManager(10000)) << "no window manager";
+}
+
+void OpenGameWindow(Window& window, host::MenuHandle menu, const PumpUntilFunction& pump_until) {
+  WindowClass window_class;
+  window_class.Init("SORVIND");
+  window_class.info.style |= host::class_style::kOwnDc;
+  window_class.info.background = host::StockBrush::Black;
+  window_class.Register();
+
+  const host::Rect desktop = host::DesktopRect();
+  const int cx = (desktop.left + desktop.right) / 2;
+  const int cy = (desktop.top + desktop.bottom) / 2;
+  const RECT client{cx - 400, cy - 300, cx + 400, cy + 300};
+  window.Create(0, "SORVIND", "Sorvind", kGameStyle, host::AdjustWindowRectEx(client, kGameStyle, true, 0), nullptr,
+                menu);
+  ASSERT_NE(window.Handle(), nullptr);
+  host::SetForegroundWindow(window.Handle());
+  ASSERT_TRUE(pump_until([&] { return host::gtk::IsMapped(window.Handle()); })) << "never mapped";
+  if (!pump_until([&] { return host::gtk::IsActive(window.Handle()); })) {
+    ShellCommand activate("xdotool windowactivate --sync " + XWindowId(window.Handle()));
+    ASSERT_TRUE(pump_until([&] { return host::gtk::IsActive(window.Handle()); })) << "never active";
+  }
+}
+
+std::string XWindowId(host::WindowHandle window) { return std::to_string(host::gtk::XWindowOf(window)); }
+
 ShellCommand::ShellCommand(const std::string& line)
     : thread_([this, line] {
         status_ = std::system(("timeout 20 " + line).c_str());
