@@ -1,8 +1,7 @@
 #include "host/window_events.h"
 
-#include <atomic>
-
 #include <algorithm>
+#include <atomic>
 
 #include "host/clock.h"
 #include "host/input_device.h"

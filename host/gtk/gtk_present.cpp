@@ -11,9 +11,14 @@ namespace host {
 namespace gtk {
 namespace {
 
-// The retained image: colour bytes only, so the program's fourth byte (its transparency, not an alpha)
-// never reaches the screen.
+// The retained image, of the client size: colour bytes only, so the program's fourth byte (its
+// transparency, not an alpha) never reaches the screen.
 cairo_surface_t* FrameOf(GtkWindowRecord& record, int width, int height) {
+  if (record.frame != nullptr && (cairo_image_surface_get_width(record.frame) != width ||
+                                  cairo_image_surface_get_height(record.frame) != height)) {
+    cairo_surface_destroy(record.frame);
+    record.frame = nullptr;
+  }
   if (record.frame == nullptr) {
     record.frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     // Black until presented, as the display is after its first clear.
