@@ -1,0 +1,9 @@
+// The globals that the program's start-up makes, defined here until the start-up itself is built.
+#include "game/display_objects.h"
+#include "game/main_window_globals.h"
+
+host::WindowHandle g_WindowHandle = nullptr;
+host::AcceleratorHandle g_Accelerators = nullptr;
+Display* g_Display = nullptr;
+GroupNode* g_RootNode = nullptr;
+Screen* g_Screen = nullptr;
