@@ -11,6 +11,6 @@ ScriptCommand* TextScript::NewNode() { return new ScriptCommand(line_); }
 
 void TextScript::EndRun() {}
 
-int TextScript::Callback(int, int, int) { return 0; }
+intptr_t TextScript::Callback(int, intptr_t, intptr_t) { return 0; }
 
 ScriptCommand* TextScript::FirstCommand() const { return static_cast<ScriptCommand*>(Head()); }

@@ -38,8 +38,8 @@ class TextScript : public NodeList {
   // ended (at its end, by an error of the program or by an abort), 1 back to the title, 2 load, 3 step
   // back. A script error is traced and thrown as ExceptionHandle naming the script file and line.
   virtual int Run(int page);
-  // Nothing calls it; answers 0.
-  virtual int Callback(int code, int a, int b);
+  // Nothing calls it; answers 0. Arguments and answer may carry a pointer.
+  virtual intptr_t Callback(int code, intptr_t a, intptr_t b);
 
   // Compiles a NUL-terminated text into the command list; answers 0. Throws ExceptionHandle naming the file
   // and line of the first error.

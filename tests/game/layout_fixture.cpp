@@ -3,9 +3,6 @@
 #include "core/archive_folder.h"
 #include "game/archives.h"
 
-// The run loop opens the script archive for the program; the suite opens its own.
-Archive* g_ScriptArchive = nullptr;
-
 LayoutFixture::LayoutFixture(const std::string& config_xml) {
   dir_.Write("script/config.xml", config_xml);
   archive_ = CreateFolderArchive(dir_.File("script").c_str());

@@ -1,4 +1,5 @@
 // The globals that the program's start-up makes, defined here until the start-up itself is built.
+#include "game/archives.h"
 #include "game/display_objects.h"
 #include "game/main_window_globals.h"
 
@@ -7,3 +8,5 @@ host::AcceleratorHandle g_Accelerators = nullptr;
 Display* g_Display = nullptr;
 GroupNode* g_RootNode = nullptr;
 Screen* g_Screen = nullptr;
+// The run loop opens the script archive for the program; the suites open their own.
+Archive* g_ScriptArchive = nullptr;

@@ -1,0 +1,99 @@
+#include "tests/game/command_doubles.h"
+
+#include <map>
+
+#include "graphics/layer.h"
+#include "script/scr_gui/button_frame_window.h"
+#include "script/scr_gui/choice_commands.h"
+#include "script/scr_gui/ending_commands.h"
+#include "script/scr_gui/game_command.h"
+#include "script/scr_gui/load_slot.h"
+#include "script/scr_gui/page_wait.h"
+#include "script/scr_gui/picture_commands.h"
+#include "script/scr_gui/sound_commands.h"
+#include "script/scr_gui/text_line.h"
+
+int32_t g_LoadSlot = 0;
+SoundChannelRecord g_SoundChannels[kSoundChannelCount];
+
+namespace {
+
+std::vector<std::string> log;
+std::map<CommandType, HandlerDouble> doubles;
+int boxes_alive = 0;
+Layer* last_box_group = nullptr;
+
+ScriptCommand* Handle(const char* name, GameCommand& command) {
+  std::string entry = name;
+  for (int i = 0; i < command.ArgCount(); ++i) entry += std::string(" ") + command.Arg(i);
+  log.push_back(entry);
+  const auto found = doubles.find(command.Type());
+  return found != doubles.end() ? found->second(command) : command.NextCommand();
+}
+
+}  // namespace
+
+// Only a node that counts itself.
+class ButtonFrameWindow : public Layer {
+ public:
+  ButtonFrameWindow() { ++boxes_alive; }
+  ~ButtonFrameWindow() override { --boxes_alive; }
+};
+
+std::vector<std::string>& CommandLog() { return log; }
+
+std::vector<std::string> TakeCommandLog() {
+  std::vector<std::string> taken;
+  taken.swap(log);
+  return taken;
+}
+
+void SetHandlerDouble(CommandType type, HandlerDouble handler) { doubles[type] = std::move(handler); }
+
+void ResetDoubles() {
+  doubles.clear();
+  log.clear();
+  boxes_alive = 0;
+  last_box_group = nullptr;
+}
+
+int MessageBoxesAlive() { return boxes_alive; }
+Layer* LastMessageBoxGroup() { return last_box_group; }
+
+ScriptCommand* ExecuteMessage(GameCommand& command) { return Handle("MESSAGE", command); }
+ScriptCommand* ExecuteGrp(GameCommand& command) { return Handle("GRP", command); }
+ScriptCommand* ExecuteChr(GameCommand& command) { return Handle("CHR", command); }
+ScriptCommand* ExecuteChl(GameCommand& command) { return Handle("CHL", command); }
+ScriptCommand* ExecuteSel(GameCommand& command) { return Handle("SEL", command); }
+ScriptCommand* ExecuteSsl(GameCommand& command) { return Handle("SSL", command); }
+ScriptCommand* ExecutePage(GameCommand& command) { return Handle("PAGE", command); }
+ScriptCommand* ExecuteWav(GameCommand& command) { return Handle("WAV", command); }
+ScriptCommand* ExecuteVoi(GameCommand& command) { return Handle("VOI", command); }
+ScriptCommand* ExecuteSoundEffect(GameCommand& command) { return Handle("SOUNDEFFECT", command); }
+ScriptCommand* ExecuteTof(GameCommand& command) { return Handle("TOF", command); }
+ScriptCommand* ExecuteEnd(GameCommand& command) { return Handle("END", command); }
+ScriptCommand* ExecuteEnd1(GameCommand& command) { return Handle("END1", command); }
+ScriptCommand* ExecuteSed(GameCommand& command) { return Handle("SED", command); }
+ScriptCommand* ExecuteFls(GameCommand& command) { return Handle("FLS", command); }
+
+void ShowGrpPicture(const char* code) { log.push_back(std::string("ShowGrpPicture ") + code); }
+void ShowCharacterPicture(const char* code, int kind) {
+  log.push_back(std::string("ShowCharacterPicture ") + code + " " + std::to_string(kind));
+}
+void PlayBgmOrVoice(int channel, const char* name, int restoring) {
+  log.push_back("PlayBgmOrVoice " + std::to_string(channel) + " " + name + " " + std::to_string(restoring));
+}
+void PlaySe(int channel, const char* name, int loop) {
+  log.push_back("PlaySe " + std::to_string(channel) + " " + name + " " + std::to_string(loop));
+}
+
+ButtonFrameWindow* MakeMessageBox(Layer* group) {
+  log.push_back("MakeMessageBox");
+  auto* box = new ButtonFrameWindow;
+  box->Hide();
+  group->AddChild(box);
+  last_box_group = group;
+  return box;
+}
+
+void CloseMessageBoxAtOnce(ButtonFrameWindow*) { log.push_back("CloseMessageBoxAtOnce"); }
