@@ -5,6 +5,7 @@
 // Rectangles {left, top, right, bottom}; right and bottom are exclusive.
 using RECT = host::Rect;
 using POINT = host::Point;
+using SIZE = host::Size;
 
 inline bool IsRectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 inline int RectWidth(const RECT& r) { return r.right - r.left; }

@@ -17,4 +17,9 @@ struct Point {
   int32_t y = 0;
 };
 
+struct Size {
+  int32_t cx = 0;
+  int32_t cy = 0;
+};
+
 }  // namespace host

@@ -1,7 +1,9 @@
 // The globals that the program's start-up makes, defined here until the start-up itself is built.
 #include "game/archives.h"
+#include "game/default_font.h"
 #include "game/display_objects.h"
 #include "game/main_window_globals.h"
+#include "game/system_image.h"
 
 host::WindowHandle g_WindowHandle = nullptr;
 host::AcceleratorHandle g_Accelerators = nullptr;
@@ -10,3 +12,5 @@ GroupNode* g_RootNode = nullptr;
 Screen* g_Screen = nullptr;
 // The run loop opens the script archive for the program; the suites open their own.
 Archive* g_ScriptArchive = nullptr;
+host::Font* g_DefaultFont = nullptr;
+Image* g_SystemImage = nullptr;

@@ -10,13 +10,16 @@
 #include "platform/sound_settings.h"
 
 // The sound manager on a device without output, its thread turned by the test: Play mixes the output a
-// stretch at a time and runs one sound-thread turn after each, as the real thread does every 10 ms.
-class PulledSound : public ::testing::Test {
+// stretch at a time and runs one sound-thread turn after each, as the real thread does every 10 ms. Base: the
+// fixture it adds to.
+template <class Base = ::testing::Test>
+class PulledSoundOn : public Base {
  protected:
   static constexpr uint32_t kRate = 8000;
   static constexpr size_t kTurnFrames = kRate / 100;  // 10 ms
 
   void SetUp() override {
+    Base::SetUp();
     host::SetSoundOutput(host::SoundOutput::kPulled);
     SoundSetManualThread(true);
     SoundParams params;
@@ -28,6 +31,7 @@ class PulledSound : public ::testing::Test {
   void TearDown() override {
     SoundExit();
     g_StreamSize = 4;
+    Base::TearDown();
   }
 
   // frames of stereo output, interleaved, with a turn after every kTurnFrames.
@@ -48,3 +52,5 @@ class PulledSound : public ::testing::Test {
     return out;
   }
 };
+
+using PulledSound = PulledSoundOn<>;
