@@ -1,0 +1,101 @@
+#include "tools/sample_data/layout.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "core/xml_parse.h"
+
+namespace {
+
+const XmlNode& Child(const XmlNode& node, const char* name) {
+  const XmlNode* child = node.GetChild(name);
+  if (child == nullptr) throw std::runtime_error("config.xml: no <" + std::string(name) + "> in <" + node.name() + ">");
+  return *child;
+}
+
+std::string Attribute(const XmlNode& node, const char* name) {
+  const XmlAttribute* attribute = node.GetAttribute(name);
+  if (attribute == nullptr) throw std::runtime_error("config.xml: <" + node.name() + "> has no " + name);
+  return attribute->value;
+}
+
+// Scans an attribute of comma-separated integers; throws unless all `count` are there.
+std::vector<int> Numbers(const XmlNode& node, const char* name, size_t count) {
+  const std::string text = Attribute(node, name);
+  std::vector<int> numbers;
+  size_t at = 0;
+  while (numbers.size() < count) {
+    int value = 0, used = 0;
+    if (std::sscanf(text.c_str() + at, "%d%n", &value, &used) != 1) break;
+    numbers.push_back(value);
+    at += static_cast<size_t>(used);
+    if (at < text.size() && text[at] == ',') ++at;
+  }
+  if (numbers.size() != count) throw std::runtime_error("config.xml: " + std::string(name) + "=\"" + text + "\"");
+  return numbers;
+}
+
+ButtonPlace Button(const XmlNode& node, const char* name) {
+  const std::vector<int> n = Numbers(node, name, 8);
+  return {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]};
+}
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> pieces(1);
+  for (char c : text) {
+    if (c == ',') pieces.emplace_back();
+    else pieces.back() += c;
+  }
+  return pieces;
+}
+
+AlbumLayout Album(const XmlNode& node) {
+  AlbumLayout album;
+  album.thumb_width = Numbers(node, "width", 1)[0];
+  album.thumb_height = Numbers(node, "height", 1)[0];
+  const std::vector<int> strip = Numbers(node, "thumbsize", 2);
+  album.lit_column = strip[0];
+  album.row_step = strip[1];
+  album.exit = Button(node, "exit");
+  album.prev = Button(node, "prev");
+  album.next = Button(node, "next");
+  for (const XmlNode* page : node.GetChildren("page")) {
+    album.pages.emplace_back();
+    for (const XmlNode* cg : page->GetChildren("cg")) {
+      const std::vector<int> pos = Numbers(*cg, "pos", 2);
+      const std::string text = cg->GetText();
+      album.pages.back().push_back({pos[0], pos[1], Attribute(*cg, "flag"),
+                                    text.empty() ? std::vector<std::string>{} : SplitCommas(text)});
+    }
+  }
+  return album;
+}
+
+}  // namespace
+
+size_t AlbumLayout::EntryCount() const {
+  size_t count = 0;
+  for (const auto& page : pages) count += page.size();
+  return count;
+}
+
+Layout ReadLayout(const std::string& config) {
+  const std::unique_ptr<XmlNode> root = XmlParse(config.c_str(), config.size(), 1);
+  if (!root) throw std::runtime_error("config.xml does not parse");
+  const XmlNode& system = Child(*root, "system");
+  Layout layout;
+  const std::vector<int> menu = Numbers(Child(system, "title"), "menu", 2);
+  layout.menu_x = menu[0];
+  layout.menu_y = menu[1];
+  layout.ending_credits = Numbers(Child(system, "ending"), "credit", 1)[0];
+  for (const XmlNode* pos : Child(system, "chr").GetChildren("pos")) {
+    layout.chr_positions.emplace_back(Attribute(*pos, "name").at(0), Numbers(*pos, "x", 1)[0]);
+  }
+  for (const XmlNode* face : Child(system, "backlog").GetChildren("face")) {
+    layout.faces.emplace_back(Attribute(*face, "chr").at(0), Numbers(*face, "number", 1)[0]);
+  }
+  layout.album = Album(Child(*root, "cgalbum"));
+  layout.replay = Album(Child(*root, "sceneplay"));
+  return layout;
+}
