@@ -103,16 +103,17 @@ std::vector<Job> PictureJobs(const fs::path& out, const Layout& layout, const st
   for (const std::string& prefix : GrpPrefixes(script)) {
     add(data / "thumb" / (prefix + ".tif"), [prefix](const std::string& p) { WriteTiff(p, SaveThumbnail(prefix)); });
   }
+  using Format = StoryPictureFile::Format;
   for (const StoryPictureFile& file : StoryPictureFiles()) {
-    add(data / (file.name + (file.opaque ? ".jpg" : ".png")), [file](const std::string& p) {
-      if (file.opaque) WriteJpeg(p, StoryPicture(file.name));
-      else WritePng(p, StoryPicture(file.name));
+    add(data / (file.name + (file.format == Format::kJpeg ? ".jpg" : ".png")), [file](const std::string& p) {
+      if (file.format == Format::kJpeg) WriteJpeg(p, StoryPicture(file.name));
+      else WritePng(p, StoryPicture(file.name), file.format == Format::kOverlayPng);
     });
   }
   for (int n = 1; n <= layout.ending_credits; ++n) {
     char name[32];
-    std::snprintf(name, sizeof name, "ed%02d.jpg", n);
-    add(data / name, [n](const std::string& p) { WriteJpeg(p, EndingPicture(n)); });
+    std::snprintf(name, sizeof name, "ed%02d.png", n);
+    add(data / name, [n](const std::string& p) { WritePng(p, EndingPicture(n), false); });
   }
   return jobs;
 }

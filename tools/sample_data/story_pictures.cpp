@@ -305,12 +305,15 @@ const Canvas& StoryPicture(const std::string& name) {
 }
 
 const std::vector<StoryPictureFile>& StoryPictureFiles() {
+  using Format = StoryPictureFile::Format;
   static const std::vector<StoryPictureFile> files = {
-      {"H010000", true},  {"H020000", true},  {"H030000", true},  {"E010000", true},  {"E011000", false},
-      {"E020000", true},  {"E021000", false}, {"E030000", true},  {"E031000", false}, {"E040000", true},
-      {"A000100", false}, {"A000200", false}, {"A000001", false}, {"A000002", false}, {"A000003", false},
-      {"A000004", false}, {"B000100", false}, {"B000001", false}, {"B000002", false}, {"B000003", false},
-      {"B000004", false}};
+      {"H010000", Format::kJpeg},       {"H020000", Format::kOpaquePng},  {"H030000", Format::kOpaquePng},
+      {"E010000", Format::kJpeg},       {"E011000", Format::kOverlayPng}, {"E020000", Format::kOpaquePng},
+      {"E021000", Format::kOverlayPng}, {"E030000", Format::kOpaquePng},  {"E031000", Format::kOverlayPng},
+      {"E040000", Format::kOpaquePng},  {"A000100", Format::kOverlayPng}, {"A000200", Format::kOverlayPng},
+      {"A000001", Format::kOverlayPng}, {"A000002", Format::kOverlayPng}, {"A000003", Format::kOverlayPng},
+      {"A000004", Format::kOverlayPng}, {"B000100", Format::kOverlayPng}, {"B000001", Format::kOverlayPng},
+      {"B000002", Format::kOverlayPng}, {"B000003", Format::kOverlayPng}, {"B000004", Format::kOverlayPng}};
   return files;
 }
 

@@ -13,8 +13,13 @@
 const Canvas& StoryPicture(const std::string& name);
 
 struct StoryPictureFile {
+  enum class Format {
+    kJpeg,        // textured and warm, where the game's 16-bit JPEG pictures show no banding
+    kOpaquePng,   // a whole picture with smooth night skies
+    kOverlayPng,  // an overlay, a body or a face, with a clear background
+  };
   std::string name;
-  bool opaque = false;  // a whole picture (stored as JPEG) rather than an overlay with a clear background
+  Format format = Format::kOverlayPng;
 };
 const std::vector<StoryPictureFile>& StoryPictureFiles();
 
