@@ -20,6 +20,7 @@
 #include "graphics/load_surface.h"
 #include "platform/archive_reader.h"
 #include "platform/wave_file.h"
+#include "script/scr_gui/layout_text.h"
 #include "script/script_command.h"
 #include "script/text_script.h"
 #include "script/variable_table.h"
@@ -283,12 +284,9 @@ TEST_F(SampleData, TheLayoutAgreesWithTheStoryAndItsPictures) {
         const std::string flag = cg->GetAttribute("flag")->value;
         if (std::string(element) == "cgalbum") {
           EXPECT_TRUE(shown.count(flag)) << flag << " is never shown";
-          std::string codes = cg->GetText() + ",";
-          for (size_t comma; (comma = codes.find(',')) != std::string::npos; codes.erase(0, comma + 1)) {
-            EXPECT_EQ(codes.substr(0, 3), flag);
-            for (const std::string& layer : GrpLayers(codes.substr(0, comma))) {
-              EXPECT_TRUE(LoadPicture(script_, layer)) << layer << " is missing";
-            }
+          for (const std::string& code : SplitCommaList(cg->GetText())) {
+            EXPECT_EQ(code.substr(0, 3), flag);
+            for (const std::string& layer : GrpLayers(code)) EXPECT_TRUE(LoadPicture(script_, layer)) << layer << " is missing";
           }
           continue;
         }

@@ -1,10 +1,10 @@
 #include "tools/sample_data/layout.h"
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 #include "core/xml_parse.h"
+#include "script/scr_gui/layout_text.h"
 
 namespace {
 
@@ -20,34 +20,18 @@ std::string Attribute(const XmlNode& node, const char* name) {
   return attribute->value;
 }
 
-// Scans an attribute of comma-separated integers; throws unless all `count` are there.
+// The attribute's comma-separated numbers, read as the game reads them; throws unless all `count` are there.
 std::vector<int> Numbers(const XmlNode& node, const char* name, size_t count) {
-  const std::string text = Attribute(node, name);
-  std::vector<int> numbers;
-  size_t at = 0;
-  while (numbers.size() < count) {
-    int value = 0, used = 0;
-    if (std::sscanf(text.c_str() + at, "%d%n", &value, &used) != 1) break;
-    numbers.push_back(value);
-    at += static_cast<size_t>(used);
-    if (at < text.size() && text[at] == ',') ++at;
+  std::vector<int> numbers(count);
+  if (ScanLayoutInts(node, name, numbers.data(), static_cast<int>(count)) != static_cast<int>(count)) {
+    throw std::runtime_error("config.xml: " + std::string(name) + "=\"" + Attribute(node, name) + "\"");
   }
-  if (numbers.size() != count) throw std::runtime_error("config.xml: " + std::string(name) + "=\"" + text + "\"");
   return numbers;
 }
 
 ButtonPlace Button(const XmlNode& node, const char* name) {
   const std::vector<int> n = Numbers(node, name, 8);
   return {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]};
-}
-
-std::vector<std::string> SplitCommas(const std::string& text) {
-  std::vector<std::string> pieces(1);
-  for (char c : text) {
-    if (c == ',') pieces.emplace_back();
-    else pieces.back() += c;
-  }
-  return pieces;
 }
 
 AlbumLayout Album(const XmlNode& node) {
@@ -66,7 +50,7 @@ AlbumLayout Album(const XmlNode& node) {
       const std::vector<int> pos = Numbers(*cg, "pos", 2);
       const std::string text = cg->GetText();
       album.pages.back().push_back({pos[0], pos[1], Attribute(*cg, "flag"),
-                                    text.empty() ? std::vector<std::string>{} : SplitCommas(text)});
+                                    text.empty() ? std::vector<std::string>{} : SplitCommaList(text)});
     }
   }
   return album;
