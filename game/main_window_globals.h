@@ -3,6 +3,11 @@
 #include "host/accelerator.h"
 #include "host/window_handle.h"
 
-// The game's one window and its accelerator table, set when the window opens.
+namespace host {
+class Menu;
+}
+
+// The game's one window, its accelerator table and its menu bar, set when the window opens.
 extern host::WindowHandle g_WindowHandle;
 extern host::AcceleratorHandle g_Accelerators;
+extern host::Menu* g_Menu;

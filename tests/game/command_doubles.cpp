@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "graphics/layer.h"
-#include "script/scr_gui/button_frame_window.h"
 #include "script/scr_gui/choice_commands.h"
 #include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
@@ -20,8 +18,6 @@ namespace {
 
 std::vector<std::string> log;
 std::map<CommandType, HandlerDouble> doubles;
-int boxes_alive = 0;
-Layer* last_box_group = nullptr;
 
 ScriptCommand* Handle(const char* name, GameCommand& command) {
   std::string entry = name;
@@ -32,13 +28,6 @@ ScriptCommand* Handle(const char* name, GameCommand& command) {
 }
 
 }  // namespace
-
-// Only a node that counts itself.
-class ButtonFrameWindow : public Layer {
- public:
-  ButtonFrameWindow() { ++boxes_alive; }
-  ~ButtonFrameWindow() override { --boxes_alive; }
-};
 
 std::vector<std::string>& CommandLog() { return log; }
 
@@ -53,12 +42,7 @@ void SetHandlerDouble(CommandType type, HandlerDouble handler) { doubles[type] =
 void ResetDoubles() {
   doubles.clear();
   log.clear();
-  boxes_alive = 0;
-  last_box_group = nullptr;
 }
-
-int MessageBoxesAlive() { return boxes_alive; }
-Layer* LastMessageBoxGroup() { return last_box_group; }
 
 ScriptCommand* ExecuteMessage(GameCommand& command) { return Handle("MESSAGE", command); }
 ScriptCommand* ExecuteGrp(GameCommand& command) { return Handle("GRP", command); }
@@ -86,14 +70,3 @@ void PlayBgmOrVoice(int channel, const char* name, int restoring) {
 void PlaySe(int channel, const char* name, int loop) {
   log.push_back("PlaySe " + std::to_string(channel) + " " + name + " " + std::to_string(loop));
 }
-
-ButtonFrameWindow* MakeMessageBox(Layer* group) {
-  log.push_back("MakeMessageBox");
-  auto* box = new ButtonFrameWindow;
-  box->Hide();
-  group->AddChild(box);
-  last_box_group = group;
-  return box;
-}
-
-void CloseMessageBoxAtOnce(ButtonFrameWindow*) { log.push_back("CloseMessageBoxAtOnce"); }

@@ -7,23 +7,18 @@
 #include "script/command_type.h"
 
 class GameCommand;
-class Layer;
 class ScriptCommand;
 
 // Test doubles of what the game's command parts provide (the handlers of the presentation commands, the
-// picture and sound helpers a run calls to rebuild its page, the message box): each logs its call and does
-// nothing else, unless a test puts its own handler in.
+// picture and sound helpers a run calls to rebuild its page): each logs its call and does nothing else,
+// unless a test puts its own handler in.
 
-// "MESSAGE あ", "GRP A010000", "PlayBgmOrVoice 0 M01 1", "ShowGrpPicture A010000", "MakeMessageBox", ...
+// "MESSAGE あ", "GRP A010000", "PlayBgmOrVoice 0 M01 1", "ShowGrpPicture A010000", ...
 std::vector<std::string>& CommandLog();
 std::vector<std::string> TakeCommandLog();
 
 // Runs in place of the logging handler of the type (after logging); answers what the command answers.
 using HandlerDouble = std::function<ScriptCommand*(GameCommand& command)>;
 void SetHandlerDouble(CommandType type, HandlerDouble handler);
-// Every handler back to logging; the log and the message-box counts emptied.
+// Every handler back to logging; the log emptied.
 void ResetDoubles();
-
-// Message boxes made and not yet destroyed; the group the last one was appended to.
-int MessageBoxesAlive();
-Layer* LastMessageBoxGroup();

@@ -12,6 +12,7 @@
 #include "core/block_pools.h"
 #include "core/exception_handle.h"
 #include "game/archives.h"
+#include "game/button_frame_window.h"
 #include "game/display_objects.h"
 #include "game/frame_requests.h"
 #include "game/frame_step.h"
@@ -49,6 +50,16 @@ uint32_t PixelOf(const Image* image, int x, int y) {
   return static_cast<uint32_t>(p[3]) << 24 | p[2] << 16 | p[1] << 8 | p[0];
 }
 
+// A node that notes its deletion: put into the message box, it tells that the box went with its children.
+class DeletionWitness : public Node {
+ public:
+  explicit DeletionWitness(bool* deleted) : deleted_(deleted) { *deleted_ = false; }
+  ~DeletionWitness() override { *deleted_ = true; }
+
+ private:
+  bool* deleted_;
+};
+
 class GameScriptRun : public FrameFixture {
  protected:
   void SetUp() override {
@@ -74,6 +85,9 @@ class GameScriptRun : public FrameFixture {
     return 0;
   }
 
+  // From now on box_deleted_ tells whether the running game's message box is gone.
+  void WatchMessageBox() { g_MessageBox->AddChild(new DeletionWitness(&box_deleted_)); }
+
   std::unique_ptr<GameScript> Compile(const std::string& text) {
     auto script = std::make_unique<GameScript>();
     script->Compile(text.c_str(), "test.txt");
@@ -83,6 +97,7 @@ class GameScriptRun : public FrameFixture {
   TempDir scripts_;
   Archive* archive_ = nullptr;
   int frames_ = 0;
+  bool box_deleted_ = false;
 };
 
 TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndTheRestToTheScriptLanguage) {
@@ -158,7 +173,8 @@ TEST_F(GameScriptRun, AScriptErrorCarriesTheLineOfTheCommandExecutingAndEndsTheR
   } catch (const TextScript::ScriptError2& error) {
     EXPECT_EQ(error.line, first->Line());
   }
-  SetHandlerDouble(CommandType::SEL, [third](GameCommand&) -> ScriptCommand* {
+  SetHandlerDouble(CommandType::SEL, [this, third](GameCommand&) -> ScriptCommand* {
+    if (g_MessageBox != nullptr) WatchMessageBox();
     throw TextScript::ScriptError{third->Line(), 5};
   });
   try {
@@ -181,7 +197,7 @@ TEST_F(GameScriptRun, AScriptErrorCarriesTheLineOfTheCommandExecutingAndEndsTheR
   EXPECT_EQ(g_WorkImage, nullptr);
   EXPECT_EQ(g_BackgroundSprite, nullptr);
   EXPECT_EQ(g_MessageBox, nullptr);
-  EXPECT_EQ(MessageBoxesAlive(), 0);
+  EXPECT_TRUE(box_deleted_);
   EXPECT_EQ(g_Screen->LastChild(), nullptr) << "nothing of the run is left under the Screen";
   EXPECT_EQ(frames_, 0);
 }
@@ -218,7 +234,7 @@ TEST_F(GameScriptRun, TheAnswerTellsHowTheRunEnded) {
     frames_ = 0;
     EXPECT_EQ(script->Run(-1), c.result) << c.menu_request << " " << c.load_slot;
     const bool ended_at_first_line = c.menu_request != 0 || c.quit;
-    EXPECT_EQ(TakeCommandLog().size(), ended_at_first_line ? 2u : 3u) << "MakeMessageBox, then the lines";
+    EXPECT_EQ(TakeCommandLog().size(), ended_at_first_line ? 1u : 2u) << "the lines";
     EXPECT_EQ(frames_, ended_at_first_line ? 1 : 3) << "and one frame after the run";
     g_QuitRequest = 0;
   }
@@ -255,8 +271,9 @@ TEST_F(GameScriptRun, ARunBuildsThePresentationAndTakesItDownWithOneFrame) {
       EXPECT_EQ(PixelOf(image, 799, 599), 0u) << "black at full opacity";
     }
     EXPECT_EQ(g_Transition, TRANSITION_FADED);
-    EXPECT_EQ(LastMessageBoxGroup(), g_LayerGroups[23]);
-    EXPECT_EQ(MessageBoxesAlive(), 1);
+    EXPECT_EQ(g_MessageBox->Parent(), g_LayerGroups[23]);
+    EXPECT_FALSE(g_MessageBox->IsVisible());
+    WatchMessageBox();
     return command.NextCommand();
   });
   const size_t pool_before = CommandPoolInUse();
@@ -269,7 +286,7 @@ TEST_F(GameScriptRun, ARunBuildsThePresentationAndTakesItDownWithOneFrame) {
   EXPECT_EQ(g_BackgroundSprite, nullptr);
   EXPECT_EQ(g_WorkImage, nullptr);
   EXPECT_EQ(g_MessageBox, nullptr);
-  EXPECT_EQ(MessageBoxesAlive(), 0);
+  EXPECT_TRUE(box_deleted_);
   EXPECT_EQ(g_Screen->LastChild(), nullptr);
 
   EXPECT_EQ(CommandPoolInUse(), pool_before) << "a run takes nothing from the command pool";
@@ -285,7 +302,7 @@ TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictur
   };
   struct Case {
     std::vector<Record> page;
-    Log calls;  // after MakeMessageBox, before the text line
+    Log calls;  // before the text line
     int32_t transition;
     uint32_t background;  // its pixel at the text line
   } const cases[] = {
@@ -317,8 +334,7 @@ TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictur
       return command.NextCommand();
     });
     script->Run(-1);
-    Log expected = {"MakeMessageBox"};
-    expected.insert(expected.end(), c.calls.begin(), c.calls.end());
+    Log expected = c.calls;
     expected.push_back("MESSAGE あ");
     EXPECT_EQ(TakeCommandLog(), expected);
     EXPECT_EQ(transition, c.transition);
@@ -333,8 +349,8 @@ TEST_F(GameScriptRun, APageStateNameIsReadNoFurtherThanItsRecord) {
   SetPageState(kPageLoopSound1, kLoopSoundLooping, "S01");
   Compile("")->Run(-1);
   const Log log = TakeCommandLog();
-  ASSERT_GE(log.size(), 3u);
-  EXPECT_EQ(log[1], "PlayBgmOrVoice 0 " + std::string(31, 'M') + " 1");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], "PlayBgmOrVoice 0 " + std::string(31, 'M') + " 1");
 }
 
 TEST_F(GameScriptRun, PageStateNamesAreCutToThirtyBytesOnACharacterBoundary) {
@@ -375,6 +391,7 @@ TEST_F(GameScriptRun, AStepBackStartsTheCurrentPageAgainWithTheVariablesItBeganW
     bool stepped = false;
     SetHandlerDouble(CommandType::MESSAGE, [&](GameCommand& command) {
       lines.push_back(command.Arg(0));
+      WatchMessageBox();
       if (!stepped && lines.back() == c.stepping_line) {
         stepped = true;
         g_MenuRequest = MENUREQ_BACK;
@@ -391,7 +408,7 @@ TEST_F(GameScriptRun, AStepBackStartsTheCurrentPageAgainWithTheVariablesItBeganW
     EXPECT_EQ(script->Run(-1), 0) << c.text;
     EXPECT_EQ(lines, c.lines) << c.text;
     EXPECT_EQ(GetValue("A", -1), c.a) << c.text;
-    EXPECT_EQ(MessageBoxesAlive(), 0);
+    EXPECT_TRUE(box_deleted_) << c.text;
   }
 }
 
@@ -424,12 +441,18 @@ TEST_F(GameScriptRun, CallbackClosesTheBoxAtOnceOrLoadsAScriptAndAnswersZeroToAn
   for (const SoundChannelRecord& channel : g_SoundChannels) EXPECT_STREQ(channel.name, "");
 
   auto running = Compile("あ\n");
-  SetHandlerDouble(CommandType::MESSAGE, [&running](GameCommand& command) {
+  bool closed = false;
+  SetHandlerDouble(CommandType::MESSAGE, [&running, &closed](GameCommand& command) {
+    g_MessageBox->Show();
+    g_MessageBox->openCloseMode = 1;
     EXPECT_EQ(running->Callback(0x5000, 0, 0), 1);
+    closed = !g_MessageBox->IsVisible();
+    EXPECT_EQ(g_MessageBox->openCloseMode, 1) << "the box's mode restored";
     return command.NextCommand();
   });
   running->Run(-1);
-  EXPECT_EQ(TakeCommandLog(), (Log{"MakeMessageBox", "MESSAGE あ", "CloseMessageBoxAtOnce"}));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(TakeCommandLog(), (Log{"MESSAGE あ"}));
 }
 
 TEST_F(GameScriptRun, LoadScriptFileGivesTheWholeTextOrNamesTheMissingFile) {

@@ -2,11 +2,14 @@
 #include "game/archives.h"
 #include "game/default_font.h"
 #include "game/display_objects.h"
+#include "game/game_settings.h"
 #include "game/main_window_globals.h"
+#include "game/program_options.h"
 #include "game/system_image.h"
 
 host::WindowHandle g_WindowHandle = nullptr;
 host::AcceleratorHandle g_Accelerators = nullptr;
+host::Menu* g_Menu = nullptr;
 Display* g_Display = nullptr;
 GroupNode* g_RootNode = nullptr;
 Screen* g_Screen = nullptr;
@@ -14,3 +17,5 @@ Screen* g_Screen = nullptr;
 Archive* g_ScriptArchive = nullptr;
 host::Font* g_DefaultFont = nullptr;
 Image* g_SystemImage = nullptr;
+GameSettings g_Settings;
+int32_t g_DebugMode = 0;
