@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/byte_reader.h"
 #include "core/diagnostics.h"
 #include "core/file_util.h"
 #include "host/file.h"
@@ -19,55 +20,21 @@ constexpr char kFileName[] = "save00.dat";
 // More names than any game reaches; a damaged file cannot make the lists grow without end.
 constexpr size_t kMaxListNames = 65536;
 
-// The bytes of an open file from an offset on, one at a time.
-class ByteReader {
- public:
-  ByteReader(const host::File& file, uint64_t offset) : file_(file), offset_(offset) {}
-
-  // The next byte, or -1 at the end of the file or when it cannot be read.
-  int Next() {
-    if (at_ == filled_) {
-      const int64_t got = file_.ReadAt(offset_, buffer_, sizeof buffer_);
-      if (got <= 0) return -1;
-      offset_ += static_cast<uint64_t>(got);
-      filled_ = static_cast<size_t>(got);
-      at_ = 0;
-    }
-    return buffer_[at_++];
-  }
-
- private:
-  const host::File& file_;
-  uint64_t offset_ = 0;
-  uint8_t buffer_[4096] = {};
-  size_t filled_ = 0;
-  size_t at_ = 0;
-};
-
 // Reads one list up to its empty name, handing each name to keep. A name longer than the file holds is
 // skipped; a name cut off by the end of the file is dropped, and the end of the file ends the list.
 template <class Keep>
 void ReadNameList(ByteReader& reader, const char* list, Keep keep) {
   std::string name;
-  bool too_long = false;
   size_t kept = 0;
-  for (int c = reader.Next(); c >= 0; c = reader.Next()) {
-    if (c != 0) {
-      if (name.size() < kMaxSystemListName)
-        name.push_back(static_cast<char>(c));
-      else
-        too_long = true;
-      continue;
-    }
-    if (name.empty()) return;
-    if (too_long) {
+  for (;;) {
+    const ByteReader::StringRead read = reader.ReadString(name, kMaxSystemListName);
+    if (read == ByteReader::StringRead::kEnd || name.empty()) return;
+    if (read == ByteReader::StringRead::kTooLong) {
       DebugPrintf("%s: a %s name longer than %zu bytes is skipped\n", kFileName, list, kMaxSystemListName);
     } else if (kept < kMaxListNames) {
       keep(std::move(name));
       ++kept;
     }
-    name.clear();
-    too_long = false;
   }
 }
 

@@ -5,13 +5,11 @@
 #include "script/scr_gui/choice_commands.h"
 #include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
-#include "script/scr_gui/load_slot.h"
 #include "script/scr_gui/page_wait.h"
 #include "script/scr_gui/picture_commands.h"
 #include "script/scr_gui/sound_commands.h"
 #include "script/scr_gui/text_line.h"
 
-int32_t g_LoadSlot = 0;
 SoundChannelRecord g_SoundChannels[kSoundChannelCount];
 
 namespace {
