@@ -36,14 +36,11 @@ constexpr int kAnswerStepBack = 3;
 constexpr intptr_t kCallbackCloseAtOnce = 0x5000;
 constexpr intptr_t kCallbackLoadScript = 0x5001;
 
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-
 // A screen-sized 32-bit image, black at full opacity.
 Image* MakeScreenImage() {
   Image* image = CreateImage(32);
   image->Create(g_ScreenWidth, g_ScreenHeight);
-  image->FillRect(nullptr, kBlack, 255);
+  image->FillRect(nullptr, kColourBlack, 255);
   return image;
 }
 
@@ -144,11 +141,11 @@ void GameScript::RestorePage() {
   switch (background.state) {
     case kBackgroundBlack:
       g_Transition |= TRANSITION_FADED;
-      ShowPlainBackground(kBlack);
+      ShowPlainBackground(kColourBlack);
       break;
     case kBackgroundWhite:
       g_Transition |= TRANSITION_FADED;
-      ShowPlainBackground(kWhite);
+      ShowPlainBackground(kColourWhite);
       break;
     case kBackgroundGrp:
       g_Transition |= TRANSITION_COMPOSED;

@@ -43,6 +43,10 @@ extern SkipModeWords g_SkipMode;
 // A text line was shown since the last page wait.
 extern int32_t g_TextShown;
 
+// The plain backgrounds, as 0xRRGGBB.
+constexpr uint32_t kColourBlack = 0x000000;
+constexpr uint32_t kColourWhite = 0xFFFFFF;
+
 // Copies the whole work image into the background image, puts the background sprite back to a plain copy
 // and marks its content changed.
 void CopyIntoBackground();

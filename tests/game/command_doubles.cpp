@@ -6,7 +6,6 @@
 #include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/page_wait.h"
-#include "script/scr_gui/picture_commands.h"
 #include "script/scr_gui/sound_commands.h"
 #include "script/scr_gui/text_line.h"
 
@@ -43,9 +42,6 @@ void ResetDoubles() {
 }
 
 ScriptCommand* ExecuteMessage(GameCommand& command) { return Handle("MESSAGE", command); }
-ScriptCommand* ExecuteGrp(GameCommand& command) { return Handle("GRP", command); }
-ScriptCommand* ExecuteChr(GameCommand& command) { return Handle("CHR", command); }
-ScriptCommand* ExecuteChl(GameCommand& command) { return Handle("CHL", command); }
 ScriptCommand* ExecuteSel(GameCommand& command) { return Handle("SEL", command); }
 ScriptCommand* ExecuteSsl(GameCommand& command) { return Handle("SSL", command); }
 ScriptCommand* ExecutePage(GameCommand& command) { return Handle("PAGE", command); }
@@ -58,10 +54,6 @@ ScriptCommand* ExecuteEnd1(GameCommand& command) { return Handle("END1", command
 ScriptCommand* ExecuteSed(GameCommand& command) { return Handle("SED", command); }
 ScriptCommand* ExecuteFls(GameCommand& command) { return Handle("FLS", command); }
 
-void ShowGrpPicture(const char* code) { log.push_back(std::string("ShowGrpPicture ") + code); }
-void ShowCharacterPicture(const char* code, int kind) {
-  log.push_back(std::string("ShowCharacterPicture ") + code + " " + std::to_string(kind));
-}
 void PlayBgmOrVoice(int channel, const char* name, int restoring) {
   log.push_back("PlayBgmOrVoice " + std::to_string(channel) + " " + name + " " + std::to_string(restoring));
 }

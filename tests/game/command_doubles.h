@@ -9,11 +9,11 @@
 class GameCommand;
 class ScriptCommand;
 
-// Test doubles of what the game's command parts provide (the handlers of the presentation commands, the
-// picture and sound helpers a run calls to rebuild its page): each logs its call and does nothing else,
-// unless a test puts its own handler in.
+// Test doubles of what the game's command parts not built yet provide (the handlers of the text, choice,
+// page, sound and ending commands, the sound helpers a run calls to rebuild its page): each logs its call
+// and does nothing else, unless a test puts its own handler in.
 
-// "MESSAGE あ", "GRP A010000", "PlayBgmOrVoice 0 M01 1", "ShowGrpPicture A010000", ...
+// "MESSAGE あ", "WAV M01", "PlayBgmOrVoice 0 M01 1", ...
 std::vector<std::string>& CommandLog();
 std::vector<std::string> TakeCommandLog();
 

@@ -20,6 +20,7 @@
 #include "graphics/layer.h"
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
+#include "host/message_box.h"
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/load_slot.h"
 #include "script/scr_gui/page_state.h"
@@ -105,10 +106,10 @@ TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndT
     int type;
     const char* handler;  // null: the script language's, which goes on with the next command here
   } const cases[] = {
-      {1, "MESSAGE"}, {2, "GRP"},  {3, "CHR"},  {4, "CHL"},          {8, "WAV"},          {10, "SEL"},
-      {14, "VOI"},    {24, "TOF"}, {26, "SSL"}, {27, "END"},          {28, "END1"},        {29, "END"},
-      {30, "SED"},    {34, "PAGE"}, {35, "FLS"}, {36, "SOUNDEFFECT"}, {37, "SOUNDEFFECT"}, {38, "SOUNDEFFECT"},
-      {39, "SOUNDEFFECT"}, {40, "SOUNDEFFECT"}, {41, "SOUNDEFFECT"},
+      {1, "MESSAGE"},      {8, "WAV"},          {10, "SEL"},         {14, "VOI"},  {24, "TOF"}, {26, "SSL"},
+      {27, "END"},         {28, "END1"},        {29, "END"},         {30, "SED"},  {34, "PAGE"}, {35, "FLS"},
+      {36, "SOUNDEFFECT"}, {37, "SOUNDEFFECT"}, {38, "SOUNDEFFECT"}, {39, "SOUNDEFFECT"}, {40, "SOUNDEFFECT"},
+      {41, "SOUNDEFFECT"},
       {0, nullptr},   {5, nullptr},  {6, nullptr},  {7, nullptr},  {11, nullptr}, {13, nullptr}, {22, nullptr},
       {23, nullptr},  {31, nullptr}, {32, nullptr}, {33, nullptr}, {42, nullptr}, {200, nullptr}, {255, nullptr},
   };
@@ -132,6 +133,23 @@ TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndT
       EXPECT_EQ(next, after) << c.type;
     }
   }
+
+  // The picture handlers: each leaves its mark in the page state and answers the following command.
+  struct Built {
+    int type;
+    int record;
+    uint8_t state;
+  } const built[] = {
+      {2, kPageBackground, kBackgroundGrp}, {3, kPageBackground, kBackgroundChr}, {4, kPageCharacter, 1},
+  };
+  for (const Built& b : built) {
+    command->SetType(static_cast<CommandType>(b.type));
+    for (int record = 0; record < kPageStateCount; ++record) SetPageState(record, 9, "Y");
+    EXPECT_EQ(command->Execute(), after) << b.type;
+    EXPECT_EQ(g_PageState[b.record].state, b.state) << b.type;
+    EXPECT_STREQ(g_PageState[b.record].name, "X") << b.type;
+  }
+  EXPECT_TRUE(TakeCommandLog().empty());
 }
 
 TEST_F(GameScriptRun, ControlCommandsRunAsTheScriptLanguageRunsThem) {
@@ -303,24 +321,29 @@ TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictur
   struct Case {
     std::vector<Record> page;
     Log calls;  // before the text line
+    Log boxes;  // the pictures composed, none of them there
     int32_t transition;
     uint32_t background;  // its pixel at the text line
   } const cases[] = {
-      {{}, {}, TRANSITION_FADED, 0x000000},
-      {{{kPageBackground, kBackgroundWhite, ""}}, {}, TRANSITION_FADED, 0xFFFFFF},
+      {{}, {}, {}, TRANSITION_FADED, 0x000000},
+      {{{kPageBackground, kBackgroundWhite, ""}}, {}, {}, TRANSITION_FADED, 0xFFFFFF},
       {{{kPageMusic, 1, "M01"},
         {kPageLoopSound1, kLoopSoundOnce, "S01"},
         {kPageLoopSound2, kLoopSoundLooping, "S02"},
         {kPageBackground, kBackgroundGrp, "A010000"},
         {kPageCharacter, 1, "B000405"}},
-       {"PlayBgmOrVoice 0 M01 1", "PlaySe 2 S02 1", "ShowGrpPicture A010000", "ShowCharacterPicture B000405 4"},
+       {"PlayBgmOrVoice 0 M01 1", "PlaySe 2 S02 1"},
+       {"GRP:画像ファイル A010000 がありません。", "CHL:画像ファイル B000400 がありません。",
+        "CHL:画像ファイル B000005 がありません。"},
        TRANSITION_FADED | TRANSITION_COMPOSED,
        0x000000},
       {{{kPageLoopSound1, kLoopSoundLooping, "S01"}, {kPageBackground, kBackgroundChr, "A010203"}},
-       {"PlaySe 1 S01 1", "ShowCharacterPicture A010203 3"},
+       {"PlaySe 1 S01 1"},
+       {"CHR:画像ファイル H010000 がありません。", "CHR:画像ファイル A000200 がありません。",
+        "CHR:画像ファイル A000003 がありません。"},
        TRANSITION_FADED | TRANSITION_COMPOSED,
        0x000000},
-      {{{kPageBackground, 9, "A010000"}}, {}, TRANSITION_FADED, 0x000000},  // an unknown state: nothing
+      {{{kPageBackground, 9, "A010000"}}, {}, {}, TRANSITION_FADED, 0x000000},  // an unknown state: nothing
   };
   for (const Case& c : cases) {
     for (PageStateRecord& record : g_PageState) record = PageStateRecord{};
@@ -337,6 +360,9 @@ TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictur
     Log expected = c.calls;
     expected.push_back("MESSAGE あ");
     EXPECT_EQ(TakeCommandLog(), expected);
+    Log boxes;
+    for (const host::ShownMessageBox& box : host::TakeShownMessageBoxes()) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(transition, c.transition);
     EXPECT_EQ(background, c.background);
   }
