@@ -6,10 +6,7 @@
 #include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/page_wait.h"
-#include "script/scr_gui/sound_commands.h"
 #include "script/scr_gui/text_line.h"
-
-SoundChannelRecord g_SoundChannels[kSoundChannelCount];
 
 namespace {
 
@@ -45,18 +42,9 @@ ScriptCommand* ExecuteMessage(GameCommand& command) { return Handle("MESSAGE", c
 ScriptCommand* ExecuteSel(GameCommand& command) { return Handle("SEL", command); }
 ScriptCommand* ExecuteSsl(GameCommand& command) { return Handle("SSL", command); }
 ScriptCommand* ExecutePage(GameCommand& command) { return Handle("PAGE", command); }
-ScriptCommand* ExecuteWav(GameCommand& command) { return Handle("WAV", command); }
-ScriptCommand* ExecuteVoi(GameCommand& command) { return Handle("VOI", command); }
-ScriptCommand* ExecuteSoundEffect(GameCommand& command) { return Handle("SOUNDEFFECT", command); }
 ScriptCommand* ExecuteTof(GameCommand& command) { return Handle("TOF", command); }
 ScriptCommand* ExecuteEnd(GameCommand& command) { return Handle("END", command); }
 ScriptCommand* ExecuteEnd1(GameCommand& command) { return Handle("END1", command); }
 ScriptCommand* ExecuteSed(GameCommand& command) { return Handle("SED", command); }
 ScriptCommand* ExecuteFls(GameCommand& command) { return Handle("FLS", command); }
 
-void PlayBgmOrVoice(int channel, const char* name, int restoring) {
-  log.push_back("PlayBgmOrVoice " + std::to_string(channel) + " " + name + " " + std::to_string(restoring));
-}
-void PlaySe(int channel, const char* name, int loop) {
-  log.push_back("PlaySe " + std::to_string(channel) + " " + name + " " + std::to_string(loop));
-}

@@ -10,10 +10,10 @@ class GameCommand;
 class ScriptCommand;
 
 // Test doubles of what the game's command parts not built yet provide (the handlers of the text, choice,
-// page, sound and ending commands, the sound helpers a run calls to rebuild its page): each logs its call
-// and does nothing else, unless a test puts its own handler in.
+// page and ending commands): each logs its call and does nothing else, unless a test puts its own handler
+// in.
 
-// "MESSAGE あ", "WAV M01", "PlayBgmOrVoice 0 M01 1", ...
+// "MESSAGE あ", "SEL A あ", "PAGE", ...
 std::vector<std::string>& CommandLog();
 std::vector<std::string> TakeCommandLog();
 

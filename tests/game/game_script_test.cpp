@@ -33,6 +33,8 @@
 #include "script/variables.h"
 #include "tests/game/command_doubles.h"
 #include "tests/game/frame_fixture.h"
+#include "tests/game/sound_fixture.h"
+#include "tests/platform/pulled_sound.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -101,15 +103,16 @@ class GameScriptRun : public FrameFixture {
   bool box_deleted_ = false;
 };
 
+// Runs with the sound manager on a pulled device.
+using GameScriptRunWithSound = PulledSoundOn<GameScriptRun>;
+
 TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndTheRestToTheScriptLanguage) {
   struct Case {
     int type;
     const char* handler;  // null: the script language's, which goes on with the next command here
   } const cases[] = {
-      {1, "MESSAGE"},      {8, "WAV"},          {10, "SEL"},         {14, "VOI"},  {24, "TOF"}, {26, "SSL"},
-      {27, "END"},         {28, "END1"},        {29, "END"},         {30, "SED"},  {34, "PAGE"}, {35, "FLS"},
-      {36, "SOUNDEFFECT"}, {37, "SOUNDEFFECT"}, {38, "SOUNDEFFECT"}, {39, "SOUNDEFFECT"}, {40, "SOUNDEFFECT"},
-      {41, "SOUNDEFFECT"},
+      {1, "MESSAGE"}, {10, "SEL"},  {24, "TOF"},  {26, "SSL"},  {27, "END"},  {28, "END1"}, {29, "END"},
+      {30, "SED"},    {34, "PAGE"}, {35, "FLS"},
       {0, nullptr},   {5, nullptr},  {6, nullptr},  {7, nullptr},  {11, nullptr}, {13, nullptr}, {22, nullptr},
       {23, nullptr},  {31, nullptr}, {32, nullptr}, {33, nullptr}, {42, nullptr}, {200, nullptr}, {255, nullptr},
   };
@@ -134,20 +137,29 @@ TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndT
     }
   }
 
-  // The picture handlers: each leaves its mark in the page state and answers the following command.
+  // The picture and sound handlers: each leaves its mark in the page state (VOI in the voice channel's
+  // record) and answers the following command.
   struct Built {
     int type;
-    int record;
+    int record;  // -1: the voice channel's record
     uint8_t state;
   } const built[] = {
       {2, kPageBackground, kBackgroundGrp}, {3, kPageBackground, kBackgroundChr}, {4, kPageCharacter, 1},
+      {8, kPageMusic, 1},                   {14, -1, 0},                          {36, kPageLoopSound1, 1},
+      {37, kPageLoopSound1, 2},             {38, kPageLoopSound1, 0},             {39, kPageLoopSound2, 1},
+      {40, kPageLoopSound2, 2},             {41, kPageLoopSound2, 0},
   };
   for (const Built& b : built) {
     command->SetType(static_cast<CommandType>(b.type));
     for (int record = 0; record < kPageStateCount; ++record) SetPageState(record, 9, "Y");
+    g_SoundChannels[3] = SoundChannelRecord{};
     EXPECT_EQ(command->Execute(), after) << b.type;
+    if (b.record < 0) {
+      EXPECT_STREQ(g_SoundChannels[3].name, "X") << b.type;
+      continue;
+    }
     EXPECT_EQ(g_PageState[b.record].state, b.state) << b.type;
-    EXPECT_STREQ(g_PageState[b.record].name, "X") << b.type;
+    EXPECT_STREQ(g_PageState[b.record].name, b.state != 0 ? "X" : "") << b.type;
   }
   EXPECT_TRUE(TakeCommandLog().empty());
 }
@@ -312,7 +324,11 @@ TEST_F(GameScriptRun, ARunBuildsThePresentationAndTakesItDownWithOneFrame) {
   EXPECT_LT(CommandPoolInUse(), pool_before) << "the commands go back to it with the script";
 }
 
-TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictureOnlyAtItsFirstLine) {
+TEST_F(GameScriptRunWithSound, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictureOnlyAtItsFirstLine) {
+  SoundFolder sounds;
+  sounds.WriteSound("bgm/M01", 1000);
+  sounds.WriteSound("se/S01", 1100);
+  sounds.WriteSound("se/S02", 1200);
   struct Record {
     int record;
     uint8_t state;
@@ -320,30 +336,30 @@ TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictur
   };
   struct Case {
     std::vector<Record> page;
-    Log calls;  // before the text line
-    Log boxes;  // the pictures composed, none of them there
+    Log playing;  // channels 0 to 3 at the text line
+    Log boxes;    // the pictures composed, none of them there
     int32_t transition;
     uint32_t background;  // its pixel at the text line
   } const cases[] = {
-      {{}, {}, {}, TRANSITION_FADED, 0x000000},
-      {{{kPageBackground, kBackgroundWhite, ""}}, {}, {}, TRANSITION_FADED, 0xFFFFFF},
+      {{}, {"", "", "", ""}, {}, TRANSITION_FADED, 0x000000},
+      {{{kPageBackground, kBackgroundWhite, ""}}, {"", "", "", ""}, {}, TRANSITION_FADED, 0xFFFFFF},
       {{{kPageMusic, 1, "M01"},
         {kPageLoopSound1, kLoopSoundOnce, "S01"},
         {kPageLoopSound2, kLoopSoundLooping, "S02"},
         {kPageBackground, kBackgroundGrp, "A010000"},
         {kPageCharacter, 1, "B000405"}},
-       {"PlayBgmOrVoice 0 M01 1", "PlaySe 2 S02 1"},
+       {"bgm/M01", "", "se/S02", ""},
        {"GRP:画像ファイル A010000 がありません。", "CHL:画像ファイル B000400 がありません。",
         "CHL:画像ファイル B000005 がありません。"},
        TRANSITION_FADED | TRANSITION_COMPOSED,
        0x000000},
       {{{kPageLoopSound1, kLoopSoundLooping, "S01"}, {kPageBackground, kBackgroundChr, "A010203"}},
-       {"PlaySe 1 S01 1"},
+       {"", "se/S01", "", ""},
        {"CHR:画像ファイル H010000 がありません。", "CHR:画像ファイル A000200 がありません。",
         "CHR:画像ファイル A000003 がありません。"},
        TRANSITION_FADED | TRANSITION_COMPOSED,
        0x000000},
-      {{{kPageBackground, 9, "A010000"}}, {}, {}, TRANSITION_FADED, 0x000000},  // an unknown state: nothing
+      {{{kPageBackground, 9, "A010000"}}, {"", "", "", ""}, {}, TRANSITION_FADED, 0x000000},  // an unknown state: nothing
   };
   for (const Case& c : cases) {
     for (PageStateRecord& record : g_PageState) record = PageStateRecord{};
@@ -351,15 +367,16 @@ TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictur
     auto script = Compile("あ\n");
     int32_t transition = -1;
     uint32_t background = 0x12345678;
+    Log playing;
     SetHandlerDouble(CommandType::MESSAGE, [&](GameCommand& command) {
       transition = g_Transition;
       background = PixelOf(g_BackgroundSprite->GetImage(), 400, 300);
+      for (int channel = 0; channel < 4; ++channel) playing.push_back(sounds.Playing(channel));
       return command.NextCommand();
     });
     script->Run(-1);
-    Log expected = c.calls;
-    expected.push_back("MESSAGE あ");
-    EXPECT_EQ(TakeCommandLog(), expected);
+    EXPECT_EQ(TakeCommandLog(), Log{"MESSAGE あ"});
+    EXPECT_EQ(playing, c.playing);
     Log boxes;
     for (const host::ShownMessageBox& box : host::TakeShownMessageBoxes()) boxes.push_back(box.text);
     EXPECT_EQ(boxes, c.boxes);
@@ -368,15 +385,21 @@ TEST_F(GameScriptRun, ARunRebuildsItsPageFromThePageStateAndShowsAComposedPictur
   }
 }
 
-TEST_F(GameScriptRun, APageStateNameIsReadNoFurtherThanItsRecord) {
+TEST_F(GameScriptRunWithSound, APageStateNameIsReadNoFurtherThanItsRecord) {
+  SoundFolder sounds;
+  const std::string name(31, 'M');
+  sounds.WriteSound("bgm/" + name, 1000);
   PageStateRecord& music = g_PageState[kPageMusic];
   music.state = 1;
   std::memset(music.name, 'M', sizeof music.name);  // no terminator, as a damaged save may leave it
-  SetPageState(kPageLoopSound1, kLoopSoundLooping, "S01");
-  Compile("")->Run(-1);
-  const Log log = TakeCommandLog();
-  ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[0], "PlayBgmOrVoice 0 " + std::string(31, 'M') + " 1");
+  std::string playing;
+  auto script = Compile("あ\n");
+  SetHandlerDouble(CommandType::MESSAGE, [&](GameCommand& command) {
+    playing = sounds.Playing(0);
+    return command.NextCommand();
+  });
+  script->Run(-1);
+  EXPECT_EQ(playing, "bgm/" + name);
 }
 
 TEST_F(GameScriptRun, PageStateNamesAreCutToThirtyBytesOnACharacterBoundary) {

@@ -1,5 +1,6 @@
 // The globals that the program's start-up makes, defined here until the start-up itself is built.
 #include "game/archives.h"
+#include "game/data_dir.h"
 #include "game/default_font.h"
 #include "game/display_objects.h"
 #include "game/game_settings.h"
@@ -15,6 +16,8 @@ GroupNode* g_RootNode = nullptr;
 Screen* g_Screen = nullptr;
 // The run loop opens the script archive for the program; the suites open their own.
 Archive* g_ScriptArchive = nullptr;
+Archive* g_SoundArchive = nullptr;
+std::string g_DataDir;
 host::Font* g_DefaultFont = nullptr;
 Image* g_SystemImage = nullptr;
 GameSettings g_Settings;
