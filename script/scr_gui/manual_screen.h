@@ -1,0 +1,4 @@
+#pragma once
+
+// The manual viewer, opened on its first page.
+void ManualScreen();
