@@ -12,11 +12,6 @@ constexpr int kInitialStyle = TEXT_BOLD | TEXT_SHADOW;
 constexpr uint32_t kControlKeys = INPUT_LCTRL | INPUT_RCTRL;
 constexpr int kGlyphMode = 1;  // anti-aliased over the text image's transparency
 
-// 0x00RRGGBB to 0x00BBGGRR and back.
-uint32_t SwapRedBlue(uint32_t colour) {
-  return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-}
-
 // The glyph font open on the text image while records run, the state pointing at the open session. The
 // session holds a reference, so that a font replaced meanwhile still ends its own session.
 class GlyphSession {

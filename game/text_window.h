@@ -12,6 +12,11 @@ struct ScriptCommand;
 // check throws ScriptException SCRIPTEXC_ABORT to restart a line).
 using TextWindowCallback = void (*)(intptr_t word);
 
+// 0x00RRGGBB to 0x00BBGGRR and back: what the windows' colours are read in to what Print takes.
+inline uint32_t SwapRedBlue(uint32_t colour) {
+  return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+}
+
 // What the game sees of a window that prints text. Colours read and set here are 0x00BBGGRR; the colour
 // given to DrawRecords and Print is 0x00RRGGBB. The context of DrawRecords, Print and ExecuteRecords is the
 // command being executed, or null; nothing reads it.

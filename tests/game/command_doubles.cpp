@@ -6,7 +6,6 @@
 #include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/page_wait.h"
-#include "script/scr_gui/text_line.h"
 
 namespace {
 
@@ -20,6 +19,23 @@ ScriptCommand* Handle(const char* name, GameCommand& command) {
   const auto found = doubles.find(command.Type());
   return found != doubles.end() ? found->second(command) : command.NextCommand();
 }
+
+// The types whose handlers the game has built, by their log names.
+const std::map<CommandType, const char*> kBuiltHandlers = {
+    {CommandType::MESSAGE, "MESSAGE"},
+};
+
+class HookedCommand : public GameCommand {
+ public:
+  using GameCommand::GameCommand;
+
+  ScriptCommand* Execute() override {
+    const auto built = kBuiltHandlers.find(Type());
+    if (built != kBuiltHandlers.end() && doubles.count(Type()) != 0) return Handle(built->second, *this);
+    return GameCommand::Execute();
+  }
+};
+static_assert(sizeof(HookedCommand) == sizeof(GameCommand), "a hooked command is one element of BlockPool32");
 
 }  // namespace
 
@@ -38,7 +54,8 @@ void ResetDoubles() {
   log.clear();
 }
 
-ScriptCommand* ExecuteMessage(GameCommand& command) { return Handle("MESSAGE", command); }
+ScriptCommand* HookedScript::NewNode() { return new HookedCommand(Line()); }
+
 ScriptCommand* ExecuteSel(GameCommand& command) { return Handle("SEL", command); }
 ScriptCommand* ExecuteSsl(GameCommand& command) { return Handle("SSL", command); }
 ScriptCommand* ExecutePage(GameCommand& command) { return Handle("PAGE", command); }
@@ -47,4 +64,3 @@ ScriptCommand* ExecuteEnd(GameCommand& command) { return Handle("END", command);
 ScriptCommand* ExecuteEnd1(GameCommand& command) { return Handle("END1", command); }
 ScriptCommand* ExecuteSed(GameCommand& command) { return Handle("SED", command); }
 ScriptCommand* ExecuteFls(GameCommand& command) { return Handle("FLS", command); }
-

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "script/command_type.h"
+#include "script/scr_gui/game_script.h"
 
 class GameCommand;
 class ScriptCommand;
 
-// Test doubles of what the game's command parts not built yet provide (the handlers of the text, choice,
-// page and ending commands): each logs its call and does nothing else, unless a test puts its own handler
-// in.
+// Test doubles of what the game's command parts not built yet provide (the handlers of the choice, page
+// and ending commands): each logs its call and does nothing else, unless a test puts its own handler in.
+// The commands the game has built (the text line) run their handler double only in a HookedScript, and
+// only when a test has set one.
 
 // "MESSAGE あ", "SEL A あ", "PAGE", ...
 std::vector<std::string>& CommandLog();
@@ -20,5 +22,14 @@ std::vector<std::string> TakeCommandLog();
 // Runs in place of the logging handler of the type (after logging); answers what the command answers.
 using HandlerDouble = std::function<ScriptCommand*(GameCommand& command)>;
 void SetHandlerDouble(CommandType type, HandlerDouble handler);
+
 // Every handler back to logging; the log emptied.
 void ResetDoubles();
+
+// A game script whose text lines run the handler double set for their type, logged as the doubles log, in
+// place of the game's own handler; without one, and for every other command, they run as the game runs
+// them.
+class HookedScript : public GameScript {
+ public:
+  ScriptCommand* NewNode() override;
+};

@@ -47,7 +47,7 @@ int GameRun::FrameTask(ACT* task, int message, intptr_t, intptr_t) {
 
 int GameRun::RunScript(const std::string& text, const std::function<void(const std::string&)>& line) {
   for (PageStateRecord& record : g_PageState) record = PageStateRecord{};
-  GameScript script;
+  HookedScript script;
   script.Compile(text.c_str(), "test.txt");
   SetHandlerDouble(CommandType::MESSAGE, [&line](GameCommand& command) {
     if (line) line(command.Arg(0));

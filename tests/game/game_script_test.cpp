@@ -92,7 +92,7 @@ class GameScriptRun : public FrameFixture {
   void WatchMessageBox() { g_MessageBox->AddChild(new DeletionWitness(&box_deleted_)); }
 
   std::unique_ptr<GameScript> Compile(const std::string& text) {
-    auto script = std::make_unique<GameScript>();
+    auto script = std::make_unique<HookedScript>();
     script->Compile(text.c_str(), "test.txt");
     return script;
   }
@@ -111,7 +111,8 @@ TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndT
     int type;
     const char* handler;  // null: the script language's, which goes on with the next command here
   } const cases[] = {
-      {1, "MESSAGE"}, {10, "SEL"},  {24, "TOF"},  {26, "SSL"},  {27, "END"},  {28, "END1"}, {29, "END"},
+      // MESSAGE (1) goes to the text line, whose tests run it through Execute.
+      {10, "SEL"},  {24, "TOF"},  {26, "SSL"},  {27, "END"},  {28, "END1"}, {29, "END"},
       {30, "SED"},    {34, "PAGE"}, {35, "FLS"},
       {0, nullptr},   {5, nullptr},  {6, nullptr},  {7, nullptr},  {11, nullptr}, {13, nullptr}, {22, nullptr},
       {23, nullptr},  {31, nullptr}, {32, nullptr}, {33, nullptr}, {42, nullptr}, {200, nullptr}, {255, nullptr},

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kSystemWidth = 800;
-constexpr int kSystemHeight = 432;
-
 Image* BlackScreenImage() {
   Image* const image = CreateImage(32);
   image->Create(800, 600);
@@ -20,23 +17,22 @@ Image* BlackScreenImage() {
 
 }  // namespace
 
-PresentationTest::PresentationTest() {
-  systemImage.reset(CreateImage(32));
-  systemImage->Create(kSystemWidth, kSystemHeight);
-  Paint(*systemImage, SystemPixel);
-  g_SystemImage = systemImage.get();
-}
-
-uint32_t PresentationTest::SystemPixel(int x, int y) {
+uint32_t SystemPixel(int x, int y) {
   return static_cast<uint32_t>((x * 3 + y) & 0xFF) << 16 | static_cast<uint32_t>((x + y * 5) & 0xFF) << 8 |
          static_cast<uint32_t>((x ^ y) & 0xFF);
 }
 
-void PresentationTest::SetUp() {
-  WindowTest::SetUp();
+Image* MakeSystemImage() {
+  Image* const image = CreateImage(32);
+  image->Create(800, 432);
+  Paint(*image, SystemPixel);
+  return image;
+}
+
+ButtonFrameWindow* SetUpPresentation(Screen* screen) {
   g_Settings = GameSettings{};
   g_LayerRoot = new Layer;
-  screen_->AddChild(g_LayerRoot);
+  screen->AddChild(g_LayerRoot);
   for (Layer*& group : g_LayerGroups) {
     group = new Layer;
     g_LayerRoot->AddChild(group);
@@ -47,11 +43,11 @@ void PresentationTest::SetUp() {
   g_Transition = TRANSITION_FADED;
   g_SkipMode = SkipModeWords{};
   g_TextShown = 0;
-  g_MessageBox = box_ = MakeMessageBox(g_LayerGroups[kMessageGroup]);
-  window_ = box_->Window();
+  g_MessageBox = MakeMessageBox(g_LayerGroups[kMessageGroup]);
+  return g_MessageBox;
 }
 
-void PresentationTest::TearDown() {
+void TearDownPresentation() {
   g_WorkImage->Release();
   g_WorkImage = nullptr;
   Image* const background = g_BackgroundSprite->GetImage();
@@ -62,5 +58,4 @@ void PresentationTest::TearDown() {
   g_LayerRoot = nullptr;
   for (Layer*& group : g_LayerGroups) group = nullptr;
   g_MessageBox = nullptr;
-  WindowTest::TearDown();
 }

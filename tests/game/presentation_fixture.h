@@ -7,18 +7,39 @@
 #include <cstdint>
 
 #include "game/button_frame_window.h"
+#include "tests/game/frame_fixture.h"
 #include "game/message_window.h"
 #include "tests/game/window_fixture.h"
 
-class PresentationTest : public WindowTest {
- protected:
-  PresentationTest();
-  void SetUp() override;
-  void TearDown() override;
+// The pixel the presentation's system image holds at (x, y): every channel a different function of the
+// place, opaque.
+uint32_t SystemPixel(int x, int y);
+// A new 800 × 432 system image of those pixels.
+Image* MakeSystemImage();
+// The presentation's globals made under the screen, g_Settings back to its defaults; and taken down again.
+ButtonFrameWindow* SetUpPresentation(Screen* screen);
+void TearDownPresentation();
 
-  // The pixel the system image holds at (x, y): every channel a different function of the place, opaque.
-  static uint32_t SystemPixel(int x, int y);
+// Base: the frame fixture, or a fixture built on it.
+template <class Base = FrameFixture>
+class PresentationTestOn : public WindowTestOn<Base> {
+ protected:
+  PresentationTestOn() {
+    this->systemImage.reset(MakeSystemImage());
+    g_SystemImage = this->systemImage.get();
+  }
+  void SetUp() override {
+    WindowTestOn<Base>::SetUp();
+    box_ = SetUpPresentation(this->screen_);
+    window_ = box_->Window();
+  }
+  void TearDown() override {
+    TearDownPresentation();
+    WindowTestOn<Base>::TearDown();
+  }
 
   ButtonFrameWindow* box_ = nullptr;
   MessageWindow* window_ = nullptr;  // the box's
 };
+
+using PresentationTest = PresentationTestOn<>;

@@ -16,6 +16,7 @@
 #include "game/input_state.h"
 #include "platform/sound_manager.h"
 #include "platform/streaming.h"
+#include "script/scr_gui/game_command.h"
 #include "script/scr_gui/game_script.h"
 #include "script/scr_gui/page_state.h"
 #include "script/scr_gui/presentation.h"
@@ -56,9 +57,11 @@ class SoundCommands : public PulledSound {
   }
   std::string Playing(int channel) const { return sounds_->Playing(channel); }
 
-  // Compiles the text and executes its commands one after the other, as a run would reach them.
+  // Compiles the text and executes its commands one after the other, as a run would reach them; text
+  // lines do nothing (what a line plays is the line's).
   static void Execute(const std::string& text) {
-    GameScript script;
+    HookedScript script;
+    SetHandlerDouble(CommandType::MESSAGE, [](GameCommand& line) { return line.NextCommand(); });
     script.Compile(text.c_str(), "test.txt");
     for (ScriptCommand* command = script.FirstCommand(); command != nullptr; command = command->NextCommand())
       if (command->Type() != CommandType::RETURN) command->Execute();
