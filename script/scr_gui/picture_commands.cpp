@@ -3,18 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "game/archives.h"
 #include "game/frame_step.h"
-#include "game/main_window_globals.h"
 #include "graphics/image.h"
-#include "graphics/image_ref.h"
-#include "host/message_box.h"
 #include "script/scr_gui/background_fades.h"
-#include "script/scr_gui/format_string.h"
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/page_state.h"
+#include "script/scr_gui/picture_layers.h"
 #include "script/scr_gui/presentation.h"
-#include "script/scr_gui/script_image.h"
 #include "script/scr_gui/seen_pictures.h"
 #include "script/scr_gui/system_config.h"
 #include "script/script_util.h"
@@ -25,19 +20,9 @@ constexpr size_t kPrefixSize = 3;  // of a GRP code, also the code of the seen-p
 constexpr size_t kCharacterCodeSize = 7;
 constexpr int kCharacterKindChl = static_cast<int>(CommandType::CHL);
 
-// Loads the picture and composes it onto the work image at (x, 0) where it is not transparent. A missing
-// picture is reported in a box naming the command kind, and composition goes on without it.
+// Onto the work image, where every picture command composes.
 void ComposePicture(const std::string& name, int x, const char* kind) {
-  const ImageRef image(LoadScriptImage(g_ScriptArchive, name.c_str(), 1));
-  if (!image) {
-    std::string text;
-    FormatString(text, "%s:画像ファイル %s がありません。", kind, name.c_str());
-    host::ShowMessageBox(g_WindowHandle, text.c_str(), "エラー", host::MessageBoxStyle{});
-    return;
-  }
-  BlitParams params;
-  params.flags = BLEND_COPY | BLIT_SRCTRANS;
-  g_WorkImage->Blit(x, 0, image.get(), nullptr, nullptr, &params);
+  ComposePictureLayer(*g_WorkImage, name, x, kind);
 }
 
 // The two characters of a character code at `at`; "00" where the code ends before them.
@@ -72,19 +57,7 @@ void ShowPlainPicture(void (*fade)(), uint32_t colour, uint8_t state) {
 }  // namespace
 
 void ShowGrpPicture(const char* code) {
-  const size_t length = std::strlen(code);
-  if (length != 7 && length != 9) return;
-  const std::string prefix(code, kPrefixSize);
-  const size_t positions = length - kPrefixSize;
-  ComposePicture(prefix + std::string(positions, '0'), 0, "GRP");
-  // Each overlay's name holds its character where the code does, "0" everywhere else.
-  for (size_t i = 0; i < positions; ++i) {
-    const char overlay = code[kPrefixSize + i];
-    if (overlay == '0') continue;
-    std::string name = prefix + std::string(positions, '0');
-    name[kPrefixSize + i] = overlay;
-    ComposePicture(name, 0, "GRP");
-  }
+  for (const std::string& name : PictureLayerNames(code)) ComposePicture(name, 0, "GRP");
 }
 
 void ShowCharacterPicture(const char* code, int kind) {

@@ -6,7 +6,9 @@
 #include "game/game_settings.h"
 #include "game/main_window_globals.h"
 #include "game/program_options.h"
+#include "game/running_script.h"
 #include "game/system_image.h"
+#include "script/scr_gui/game_script.h"
 
 host::WindowHandle g_WindowHandle = nullptr;
 host::AcceleratorHandle g_Accelerators = nullptr;
@@ -22,3 +24,4 @@ host::Font* g_DefaultFont = nullptr;
 Image* g_SystemImage = nullptr;
 GameSettings g_Settings;
 int32_t g_DebugMode = 0;
+GameScript* g_GameScript = nullptr;
