@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@
 #include "script/scr_gui/back_log.h"
 #include "script/scr_gui/run_state.h"
 #include "script/script_exception.h"
-#include "tests/game/command_doubles.h"
+#include "tests/game/sound_fixture.h"
 #include "tests/game/window_fixture.h"
+#include "tests/platform/pulled_sound.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -31,10 +33,12 @@ struct Pieces {
   int count = 0;
 };
 
-class BackLogScreenTest : public WindowTest {
+class BackLogScreenTest : public PulledSoundOn<WindowTest> {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    PulledSoundOn<WindowTest>::SetUp();
+    sounds_.emplace();
+    sounds_->WriteSound("voice/A01", 1000);
     systemImage->Create(64, 808);  // the scroll bar's cells stand at y 240
     dir_.Write("script/config.xml", u8R"(<config><system><backlog>
         <face chr="A" number="0"/><face chr="B" number="1"/>
@@ -52,14 +56,14 @@ class BackLogScreenTest : public WindowTest {
     g_ScriptArchive = archive_;
     ClearBackLog();
     g_RunState = 0;
-    ResetDoubles();
   }
   void TearDown() override {
     g_ScriptArchive = nullptr;
     archive_->Release();
     ClearBackLog();
     g_RunState = 0;
-    WindowTest::TearDown();
+    sounds_.reset();
+    PulledSoundOn<WindowTest>::TearDown();
   }
 
   // Runs the screen with the player writing each frame's input (after the devices were read).
@@ -111,6 +115,7 @@ class BackLogScreenTest : public WindowTest {
 
   TempDir dir_;
   Archive* archive_ = nullptr;
+  std::optional<SoundFolder> sounds_;
 };
 
 TEST_F(BackLogScreenTest, AnEmptyBacklogShowsAnEmptyPageWithTheTrackAndNoThumbAndLeavesOnTheRightButton) {
@@ -192,7 +197,9 @@ TEST_F(BackLogScreenTest, FacesStandBesideVoicedTextsAndAClickReplaysTheVoice) {
   AppendBackLog("誰", "Z99");  // no face: the assertion box, answered Ignore
   host::TakeShownMessageBoxes();
   host::QueueMessageBoxAnswer(host::MessageBoxAnswer::Ignore);
+  std::vector<std::string> playing;
   Run([&](int frame, InputState& input) {
+    playing.push_back(sounds_->Playing(3));
     if (frame == 2) {
       const Pieces pieces = Find();
       EXPECT_EQ(ShadePixel(pieces, 30, 10), kBlue) << "line 0";
@@ -201,17 +208,16 @@ TEST_F(BackLogScreenTest, FacesStandBesideVoicedTextsAndAClickReplaysTheVoice) {
       EXPECT_EQ(ShadePixel(pieces, 100, 10), 0u);
     }
     input.mouse_x = 40;
-    if (frame == 2) {
-      input.mouse_y = 4 * 24 + 47;
-      input.pressed |= INPUT_LBUTTON;
-    }
+    input.mouse_y = 4 * 24 + 47;
+    if (frame == 2 || frame == 4) input.pressed |= INPUT_LBUTTON;  // on A's face
     if (frame == 3) {
-      input.mouse_x = 72;  // just right of the icon
+      input.mouse_x = 72;  // just right of it
       input.pressed |= INPUT_LBUTTON;
     }
-    if (frame == 4) input.pressed |= INPUT_RBUTTON;
+    if (frame == 5) input.pressed |= INPUT_RBUTTON;
   });
-  EXPECT_EQ(TakeCommandLog(), (std::vector<std::string>{"PlayBgmOrVoice 3 A01 0"}));
+  // As each frame began: replayed, stopped by the click beside it, replayed, stopped when leaving.
+  EXPECT_EQ(playing, (std::vector<std::string>{"", "", "voice/A01", "", "voice/A01", ""}));
   const std::vector<host::ShownMessageBox> boxes = host::TakeShownMessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Assert(BackLog);\nFile script/scr_gui, line 3592.  ボイス番号が規定外です");

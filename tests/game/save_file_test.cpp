@@ -1,6 +1,11 @@
 #include "script/scr_gui/save_file.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+#include <tiffio.h>
+
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/archive_folder.h"
+#include "game/archives.h"
 #include "graphics/sprite.h"
 #include "script/scr_gui/back_log.h"
 #include "script/scr_gui/page_state.h"
@@ -16,6 +23,8 @@
 #include "script/script_globals.h"
 #include "script/variables.h"
 #include "tests/game/save_fixture.h"
+#include "tests/graphics/picture_writers.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -222,6 +231,38 @@ TEST_F(SaveFile, TheThumbnailIsTheShownPictureScaledOrNoneWithoutOne) {
   ASSERT_EQ(SaveToSlot(1, ""), 1);
   EXPECT_EQ(SlotBytes(1).substr(kThumbnailAt, 65576), std::string(65576, '\0'))
       << "no picture: an empty thumbnail, which the dialog shows grey";
+}
+
+TEST_F(SaveFile, AGrpBackgroundTakesItsThumbnailPictureWhenTheScriptArchiveHasOne) {
+  const TempDir scripts;
+  const auto yellow = [](int, int) { return std::vector<int>{0xFF, 0xFF, 0x00}; };
+  scripts.Write("thumb/A01.png", WritePng(PngSpec(4, 3, 8, PNG_COLOR_TYPE_RGB), yellow));
+  scripts.Write("thumb/B02.tif", WriteTiff(scripts.Path(), TiffSpec(4, 3, 8, 3, PHOTOMETRIC_RGB), yellow));
+  scripts.Write("thumb/C03.jpg", WriteJpeg(4, 3, JCS_RGB, false, yellow));
+  scripts.Write("thumb/D04.png", "not a picture");
+  Archive* const archive = CreateFolderArchive(scripts.Path().c_str());
+  g_ScriptArchive = archive;
+  ShowBackground(0x0000FF, 0x0000FF);
+  const struct {
+    const char* code;
+    uint32_t colour;
+    const char* what;
+  } cases[] = {
+      {"A010000", 0xFFFF00, "its PNG, by the first three characters"},
+      {"B020000", 0xFFFF00, "its TIFF"},
+      {"C030000", 0x0000FF, "a JPEG alone is not looked for"},
+      {"D040000", 0x0000FF, "one that does not decode gives way to the shown picture"},
+      {"E050000", 0x0000FF, "none"},
+  };
+  for (const auto& c : cases) {
+    SetPageState(kPageBackground, kBackgroundGrp, c.code);
+    ASSERT_EQ(SaveToSlot(1, ""), 1) << c.what;
+    const std::string bytes = SlotBytes(1);
+    EXPECT_EQ(bytes.substr(kPixelsAt, kRowBytes), Repeat(Pixel(c.colour), 140)) << c.what;
+    EXPECT_EQ(bytes.substr(kPixelsAt + 104 * kRowBytes, kRowBytes), Repeat(Pixel(c.colour), 140)) << c.what;
+  }
+  g_ScriptArchive = nullptr;
+  archive->Release();
 }
 
 TEST_F(SaveFile, AFailedWriteLeavesTheOldFileAsItWas) {
