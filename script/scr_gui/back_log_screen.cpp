@@ -16,6 +16,7 @@
 #include "game/system_image.h"
 #include "graphics/canvas_sprite.h"
 #include "graphics/image_ref.h"
+#include "graphics/node_ref.h"
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
 #include "platform/streaming.h"
@@ -23,6 +24,7 @@
 #include "script/scr_gui/back_log_faces.h"
 #include "script/scr_gui/back_log_layout.h"
 #include "script/scr_gui/run_state.h"
+#include "script/scr_gui/screen_sprites.h"
 #include "script/scr_gui/script_image.h"
 #include "script/scr_gui/sound_commands.h"
 #include "script/script_exception.h"
@@ -60,25 +62,9 @@ constexpr RECT kDownArrow{688, 564, 720, 584};
 constexpr int kVoiceChannel = 3;
 constexpr uint32_t kLeaveKeys = INPUT_RBUTTON | INPUT_CANCEL;
 
-SpriteCell Cell(int x, int y, int width, int height) {
-  SpriteCell cell;
-  cell.width = static_cast<int16_t>(width);
-  cell.height = static_cast<int16_t>(height);
-  cell.source = RECT{x, y, x + width, y + height};
-  return cell;
-}
-
-// A node of the screen, taken out of the tree whichever way the screen is left.
-struct NodeDestroyer {
-  void operator()(Node* node) const {
-    if (node != nullptr) node->Destroy();
-  }
-};
+// The screen's own nodes go on g_Screen above everything there.
 template <class T>
-using ScreenNode = std::unique_ptr<T, NodeDestroyer>;
-
-template <class T>
-T* Attach(ScreenNode<T>& holder, T* node, int x, int y) {
+T* Attach(NodeRef<T>& holder, T* node, int x, int y) {
   holder.reset(node);
   node->SetPositionF(static_cast<float>(x), static_cast<float>(y));
   g_Screen->AddChild(node);
@@ -111,10 +97,10 @@ class BackLogView {
   const std::vector<BackLogFace> faces_ = ReadBackLogFaces();
   const ImageRef strip_;
 
-  ScreenNode<CanvasSprite32> shade_;
-  ScreenNode<MessageWindow> window_;
-  ScreenNode<Sprite> track_;
-  ScreenNode<Sprite> thumb_;
+  NodeRef<CanvasSprite32> shade_;
+  NodeRef<MessageWindow> window_;
+  NodeRef<Sprite> track_;
+  NodeRef<Sprite> thumb_;
   RECT thumb_rect_{};
 
   int first_ = last_first_;
@@ -134,11 +120,11 @@ BackLogView::BackLogView() : strip_(LoadScriptImage(g_ScriptArchive, kFacePictur
   window->SetStyle(kAntiAliased);
   window->charCallback = CheckAbort;
 
-  const SpriteCell track = Cell(0, 240, 32, 568);
-  Attach(track_, new Sprite(g_SystemImage, &track, BLIT_SRCTRANS), kTrackX, kTrackY);
+  const SpriteCell track = PictureCell(0, 240, 32, 568);
+  track_.reset(AttachSprite(g_SystemImage, &track, kTrackX, kTrackY, BLIT_SRCTRANS));
   if (lines_ > kVisibleLines) {
-    const SpriteCell thumb = Cell(32, 240, kThumbWidth, kThumbHeight);
-    Attach(thumb_, new Sprite(g_SystemImage, &thumb, BLIT_SRCTRANS), kThumbX, kThumbTop + kThumbTravel);
+    const SpriteCell thumb = PictureCell(32, 240, kThumbWidth, kThumbHeight);
+    thumb_.reset(AttachSprite(g_SystemImage, &thumb, kThumbX, kThumbTop + kThumbTravel, BLIT_SRCTRANS));
     MoveThumb(kThumbTop + kThumbTravel);
   }
 }
