@@ -1,9 +1,6 @@
 #include "script/scr_gui/config_screen.h"
 
-#include <iterator>
-
 #include "game/frame_step.h"
-#include "graphics/blit_params.h"
 #include "script/scr_gui/image_button_set.h"
 #include "script/scr_gui/menu_buttons.h"
 #include "script/scr_gui/settings_dialogs.h"
@@ -22,12 +19,7 @@ constexpr MenuButton kButtons[] = {
 }  // namespace
 
 void ConfigScreen(Image* title_picture) {
-  ImageButtonSet buttons;
-  AddMenuButtons(buttons, title_picture, kButtons, static_cast<int>(std::size(kButtons)), BLEND_COPY);
-  for (;;) {
-    buttons.Reset();
-    const int chosen = buttons.WaitChoice(kBack);
-    if (chosen == kBack) return;
+  RunMenuButtons(title_picture, kButtons, kBack, [](ImageButtonSet& buttons, int chosen) {
     // The screen shows the button let go before the dialog covers it.
     buttons.Reset();
     StepFrame();
@@ -42,5 +34,5 @@ void ConfigScreen(Image* title_picture) {
         ShowHeroNameDialog();
         break;
     }
-  }
+  });
 }

@@ -1,5 +1,6 @@
 #include "script/scr_gui/menu_buttons.h"
 
+#include "graphics/blit_params.h"
 #include "script/scr_gui/image_button_set.h"
 #include "script/scr_gui/screen_sprites.h"
 #include "script/scr_gui/system_config.h"
@@ -22,5 +23,16 @@ void AddMenuButtons(ImageButtonSet& set, Image* title_picture, const MenuButton*
     button.highlighted = PictureCell(look.highlighted_x, look.highlighted_y, kMenuButtonWidth, kMenuButtonHeight);
     button.hit = RECT{button.x, button.y, button.x + kMenuButtonWidth, button.y + kMenuButtonHeight};
     set.Attach(set.Add(title_picture, button, flags));
+  }
+}
+
+void RunMenuButtons(Image* title_picture, const MenuButton* buttons, int count, int back, const MenuChoice& chosen) {
+  ImageButtonSet set;
+  AddMenuButtons(set, title_picture, buttons, count, BLEND_COPY);
+  for (;;) {
+    set.Reset();
+    const int choice = set.WaitChoice(back);
+    if (choice == back) return;
+    chosen(set, choice);
   }
 }

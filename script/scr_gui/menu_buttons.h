@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Image;
 class ImageButtonSet;
 
@@ -16,3 +18,16 @@ struct MenuButton {
 // Adds the buttons to the set in order, drawn with the blit flags, and attaches them.
 void AddMenuButtons(ImageButtonSet& set, Image* title_picture, const MenuButton* buttons, int count,
                     unsigned flags);
+template <int N>
+void AddMenuButtons(ImageButtonSet& set, Image* title_picture, const MenuButton (&buttons)[N], unsigned flags) {
+  AddMenuButtons(set, title_picture, buttons, N, flags);
+}
+
+// A menu of such buttons, drawn as plain copies, until the back button or a right click: every turn starts
+// with the buttons on their normal cells, and a chosen button runs `chosen` with its index.
+using MenuChoice = std::function<void(ImageButtonSet& set, int chosen)>;
+void RunMenuButtons(Image* title_picture, const MenuButton* buttons, int count, int back, const MenuChoice& chosen);
+template <int N>
+void RunMenuButtons(Image* title_picture, const MenuButton (&buttons)[N], int back, const MenuChoice& chosen) {
+  RunMenuButtons(title_picture, buttons, N, back, chosen);
+}

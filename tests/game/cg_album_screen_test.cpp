@@ -230,7 +230,8 @@ TEST_F(CgAlbumTest, TheFullPictureIsItsLayersOnBlackAndAMissingLayerIsReported) 
     }
     Log expected;
     for (int twice = 0; twice < 2; ++twice)
-      for (const std::string& name : c.missing) expected.push_back("CG-MODE:画像ファイル " + name + " がありません。");
+      for (const std::string& name : c.missing)
+        expected.push_back("CG-MODE:画像ファイル " + name + " がありません。");
     EXPECT_EQ(boxes, expected) << c.code;
     const bool nine = std::string(c.code).size() == 9;
     EXPECT_EQ(corner, nine ? 0xFF0000u : 0x000000u) << c.code;

@@ -15,6 +15,7 @@
 #include "script/scr_gui/game_script.h"
 #include "script/scr_gui/load_slot.h"
 #include "script/scr_gui/page_state.h"
+#include "script/scr_gui/title_screen.h"
 #include "script/script_exception.h"
 #include "script/script_globals.h"
 #include "tests/game/command_doubles.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr int kTitleLoad = 2;  // the title's answer for a save: + its list index
 
 using Log = std::vector<std::string>;
 
@@ -143,6 +145,28 @@ TEST_F(ScenePlayTest, ASaveLoadedDuringAReplayLeavesTheScreenAsALoad) {
   EXPECT_EQ(code, SCRIPTEXC_LOAD);
   EXPECT_EQ(g_ScenePlayMode, 0);
   EXPECT_EQ(menu_.FindCommand(40003)->text, "タイトルに戻る(&X)");
+  EXPECT_TRUE(Sprites().empty());
+}
+
+TEST_F(ScenePlayTest, ALoadChosenInAReplayMakesTheTitleAnswerThatSlotAfterItsFadeOut) {
+  AtTextLine([] {
+    g_LoadSlot = 4;
+    Request(MENUREQ_LOAD);
+  });
+  std::vector<int> title_levels;
+  const auto record = on_frame;
+  on_frame = [&] {
+    const std::vector<Sprite*> sprites = Sprites();
+    if (sprites.size() == 7) title_levels.push_back(sprites[0]->IsVisible() ? sprites[0]->blit.level : -1);
+  };
+  Rest(0, 0, 16);
+  Click(528 + 124, 304 + 4 * 48 + 20);  // extra
+  Click(528 + 124, 304 + 48 + 20);      // scene replay
+  Click(kEntry[0].x, kEntry[0].y);
+  EXPECT_EQ(TitleScreen(), kTitleLoad + 4);
+  ASSERT_GE(title_levels.size(), 16u);
+  EXPECT_EQ(std::vector<int>(title_levels.end() - 16, title_levels.end()), std::vector<int>(16, -1))
+      << "the fade-out ran (over the background the replay had hidden)";
   EXPECT_TRUE(Sprites().empty());
 }
 

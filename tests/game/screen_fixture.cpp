@@ -1,17 +1,20 @@
 #include "tests/game/screen_fixture.h"
 
+#include <memory>
 #include <ostream>
 
 #include "core/archive_folder.h"
 #include "game/archives.h"
 #include "game/display_objects.h"
 #include "game/main_window_globals.h"
+#include "game/running_script.h"
 #include "graphics/image.h"
 #include "graphics/image_ref.h"
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
 #include "host/message_box.h"
 #include "platform/streaming.h"
+#include "script/scr_gui/seen_pictures.h"
 #include "script/scr_gui/system_config.h"
 #include "tests/game/command_doubles.h"
 #include "tests/game/dialog_doubles.h"
@@ -147,6 +150,22 @@ std::vector<Sprite*> ScreenTest::Sprites() const {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) sprites.push_back(sprite);
   });
   return sprites;
+}
+
+void TitleSubScreenTest::SetUp() {
+  ScreenTest::SetUp();
+  WriteScreenData();
+  title_picture.reset(CreateImage(32));
+  title_picture->Create(8, 8);
+  g_SeenPictures = std::make_unique<PictureCodeList>();
+  script.Compile("あ\n", "test.txt");
+  g_GameScript = &script;
+}
+
+void TitleSubScreenTest::TearDown() {
+  g_GameScript = nullptr;
+  g_SeenPictures.reset();
+  ScreenTest::TearDown();
 }
 
 CellCorner CellOf(const Sprite& sprite) {

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "core/archive.h"
+#include "graphics/image_ref.h"
 #include "host/menu.h"
+#include "script/scr_gui/game_script.h"
 #include "tests/game/frame_driver.h"
 #include "tests/game/frame_fixture.h"
 #include "tests/game/sound_fixture.h"
@@ -81,6 +83,17 @@ class ScreenTest : public PulledSoundOn<FrameFixture> {
   int x_ = 0;
   int y_ = 0;
   int idle_ = 0;
+};
+
+// The screens the title opens, as a game has them: every picture written, the title picture (8 × 8), no
+// picture seen yet and the running game's script.
+class TitleSubScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  ImageRef title_picture;
+  GameScript script;
 };
 
 // The left and top of the picture cell a sprite shows.
