@@ -27,3 +27,12 @@ struct GameSettings {
 };
 
 extern GameSettings g_Settings;
+
+// The other settings. g_DrawSpeed ("SkipFrame") is in game/frame_requests.h; g_SoundFreq, g_SoundPriority
+// and g_StreamSize in platform/sound_settings.h.
+extern int32_t g_RefreshRate;  // "RefreshRate": the refresh rate asked for in full screen; 0 the device's own
+extern int32_t g_MessageWait;  // "MessageWait": the message-speed menu index 0..3 (0 fastest)
+extern int32_t g_MessageSkip;  // "MessageSkip": the auto-wait menu index 0..4
+
+// 1 when the display ended windowed (and while it never started): "FullScreen" is written back from it.
+extern int32_t g_WindowedAtExit;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <memory>
 #include <vector>
 
 #include "host/encoding.h"
@@ -12,6 +13,11 @@ namespace {
 std::vector<std::string>& Arguments() {
   static std::vector<std::string> arguments;  // Shift-JIS, without argv[0]
   return arguments;
+}
+
+std::unique_ptr<std::string>& Override() {
+  static std::unique_ptr<std::string> line;
+  return line;
 }
 
 bool Separates(char c) { return c == ' ' || c == '\t'; }
@@ -25,9 +31,14 @@ void SetProgramArguments(int argc, const char* const* argv) {
 }
 
 std::string GetCommandLine() {
+  if (Override()) return *Override();
   std::string line = QuoteArgument(ProgramPath());
   for (const std::string& argument : Arguments()) line += ' ' + QuoteArgument(argument);
   return line;
+}
+
+void OverrideCommandLine(const char* line) {
+  Override() = line != nullptr ? std::make_unique<std::string>(line) : nullptr;
 }
 
 std::string ProgramPath() {

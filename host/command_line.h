@@ -11,6 +11,8 @@ namespace host {
 // Called once by main with its arguments (UTF-8, as the system gives them); argv[0] is replaced by the path.
 void SetProgramArguments(int argc, const char* const* argv);
 std::string GetCommandLine();
+// Test seam: while set, GetCommandLine answers this text as it stands; null goes back to the real one.
+void OverrideCommandLine(const char* line);
 
 // The running program's full path, and its directory with the final "/" (Shift-JIS).
 std::string ProgramPath();

@@ -15,4 +15,11 @@ inline bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) |
 // The longest prefix of at most `limit` bytes that does not split a double-byte character.
 size_t Cp932FitLength(std::string_view text, size_t limit);
 
+// Every byte below 0x80: the same text in Shift-JIS and UTF-8.
+bool IsAscii(std::string_view text);
+
+// Equal but for the case of ASCII letters. Double-byte Shift-JIS characters compare exactly (their trail
+// bytes may look like letters); UTF-8 bytes of non-ASCII characters are never letters, so this serves both.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace host

@@ -9,29 +9,14 @@
 #include <cstdint>
 #include <string>
 
-#include "host/encoding.h"
+#include "host/native_path.h"
 
 namespace host {
 namespace {
 
-bool IsAscii(const char* text) {
-  for (; *text != '\0'; ++text)
-    if (static_cast<unsigned char>(*text) >= 0x80) return false;
-  return true;
-}
-
 bool IsRegularPath(const std::string& path) {
   struct stat info{};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The spelling under which the name exists, or its UTF-8 spelling when it exists in neither.
-std::string Spelling(const char* name) {
-  std::string as_given(name);
-  if (IsAscii(name)) return as_given;
-  struct stat info{};
-  if (::stat(as_given.c_str(), &info) == 0) return as_given;
-  return Cp932ToUtf8(as_given);
 }
 
 int OpenRegular(const std::string& path) {
@@ -49,14 +34,14 @@ int OpenRegular(const std::string& path) {
 
 std::unique_ptr<File> File::OpenRead(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
-  const int fd = OpenRegular(Spelling(name));
+  const int fd = OpenRegular(ExistingSpelling(name));
   if (fd < 0) return nullptr;
   return std::unique_ptr<File>(new File(fd));
 }
 
 std::unique_ptr<File> File::OpenWrite(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
-  const int fd = ::open(Spelling(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(ExistingSpelling(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
   return std::unique_ptr<File>(new File(fd));
 }
@@ -64,7 +49,7 @@ std::unique_ptr<File> File::OpenWrite(const char* name) {
 std::unique_ptr<File> File::OpenReadWrite(const char* name, bool truncate) {
   if (name == nullptr || *name == '\0') return nullptr;
   const int flags = O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
-  const int fd = ::open(Spelling(name).c_str(), flags, 0644);
+  const int fd = ::open(ExistingSpelling(name).c_str(), flags, 0644);
   if (fd < 0) return nullptr;
   return std::unique_ptr<File>(new File(fd));
 }
@@ -144,17 +129,17 @@ std::unique_ptr<File> File::Duplicate() const {
 
 bool RemoveFile(const char* name) {
   if (name == nullptr || *name == '\0') return false;
-  return ::unlink(Spelling(name).c_str()) == 0;
+  return ::unlink(ExistingSpelling(name).c_str()) == 0;
 }
 
 bool ReplaceFile(const char* from, const char* to) {
   if (from == nullptr || *from == '\0' || to == nullptr || *to == '\0') return false;
-  return ::rename(Spelling(from).c_str(), Spelling(to).c_str()) == 0;
+  return ::rename(ExistingSpelling(from).c_str(), ExistingSpelling(to).c_str()) == 0;
 }
 
 bool IsRegularFile(const char* name) {
   if (name == nullptr || *name == '\0') return false;
-  return IsRegularPath(Spelling(name));
+  return IsRegularPath(ExistingSpelling(name));
 }
 
 }  // namespace host

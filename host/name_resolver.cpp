@@ -11,30 +11,6 @@
 namespace host {
 namespace {
 
-unsigned char FoldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
-
-bool IsAscii(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
-// Equal but for the case of ASCII letters. Double-byte Shift-JIS characters compare exactly (their trail
-// bytes may look like letters); UTF-8 bytes of non-ASCII characters are never letters, so this serves both.
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto c = static_cast<unsigned char>(a[i]);
-    if (IsCp932LeadByte(c) && i + 1 < a.size()) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-      ++i;
-    } else if (FoldAscii(c) != FoldAscii(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool Exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
@@ -74,7 +50,7 @@ std::string MatchComponent(const std::string& folder, std::string_view component
     const std::string_view on_disk(entry->d_name);
     if (on_disk == "." || on_disk == "..") continue;
     for (const std::string& spelling : spellings) {
-      if (EqualIgnoringCase(on_disk, spelling) && (best.empty() || on_disk < best)) best = on_disk;
+      if (EqualIgnoringAsciiCase(on_disk, spelling) && (best.empty() || on_disk < best)) best = on_disk;
     }
   }
   return best;

@@ -257,6 +257,8 @@ class GtkBackend final : public WindowBackend {
     gtk_window_set_resizable(toplevel, (window.style & style::kThickFrame) != 0);
     gtk_window_set_decorated(toplevel, (window.style & style::kPopup) == 0);
     gtk_window_move(toplevel, window.rect.left, window.rect.top);
+    // That places the frame; the client area goes to the rectangle once the window manager has settled.
+    record->place_pending = true;
     record->box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(record->toplevel), record->box);
     record->client = gtk_drawing_area_new();

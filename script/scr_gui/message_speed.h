@@ -10,3 +10,10 @@ extern int32_t g_MessageSpeed;
 // 0, 1, 100, 600 or 1000 milliseconds: in auto mode a page goes on twice this long after its text (and voice)
 // ended.
 extern int32_t g_AutoWait;
+
+// The speeds by their menu index (the radio items of the menu, the "MessageWait" and "MessageSkip"
+// settings). The setters take an index in their table: 0 to 3, 0 to 4.
+void SetMessageSpeed(int index);
+int GetMessageSpeedIndex();
+void SetAutoWait(int index);
+int GetAutoWaitIndex();

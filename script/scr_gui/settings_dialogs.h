@@ -8,3 +8,5 @@ void ShowSystemSettings();
 void ShowSoundSettings();
 // The hero's names: 1 after OK, -1 after cancel.
 int ShowHeroNameDialog();
+// The game flags by number (command 40014, which has no menu item or key).
+int ShowFlagDialog();

@@ -1,0 +1,377 @@
+#include "game/run_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/archive_folder.h"
+#include "core/archive_loading.h"
+#include "core/block_pools.h"
+#include "core/exception_handle.h"
+#include "game/archives.h"
+#include "game/data_dir.h"
+#include "game/font_list.h"
+#include "game/frame_requests.h"
+#include "game/frame_step.h"
+#include "game/program_options.h"
+#include "game/running_script.h"
+#include "game/system_image.h"
+#include "game/system_sounds.h"
+#include "host/font_face.h"
+#include "host/message_box.h"
+#include "host/trace.h"
+#include "platform/sound_manager.h"
+#include "script/scr_gui/back_log.h"
+#include "script/scr_gui/game_command.h"
+#include "script/scr_gui/load_slot.h"
+#include "script/scr_gui/save_file.h"
+#include "script/scr_gui/system_data.h"
+#include "script/scr_gui/title_screen.h"
+#include "script/script_exception.h"
+#include "tests/game/command_doubles.h"
+#include "tests/game/frame_fixture.h"
+#include "tests/game/game_data.h"
+#include "tests/game/spine_doubles.h"
+#include "tests/platform/pulled_sound.h"
+#include "tests/support/current_dir.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The text lines the games ran, in order.
+Log Texts() {
+  Log texts;
+  for (const std::string& entry : TakeCommandLog())
+    if (entry.rfind("MESSAGE", 0) == 0) texts.push_back(entry);
+  return texts;
+}
+
+// The trace lines that start a game.
+Log StartLines(const host::TraceCapture& trace) {
+  Log lines;
+  for (const std::string& line : trace.Lines())
+    if (line.find("Start") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+// The data of a game in a folder of its own, the program's folder ("game") current: the packs or loose
+// files in "game" itself ("./") or beside it in "data" ("../data/").
+class RunLoop : public FrameFixture {
+ protected:
+  void SetUp() override {
+    FrameFixture::SetUp();
+    ResetDoubles();
+    ResetSpineDoubles();
+    g_UseArchives = 0;
+    g_SystemData = SystemData();
+    root_ = std::make_unique<TempDir>();
+    program_ = root_->MakeDir("game");
+    cwd_ = std::make_unique<CurrentDir>(program_);
+  }
+  void TearDown() override {
+    cwd_.reset();
+    root_.reset();
+    g_UseArchives = 0;
+    g_MenuRequest = MENUREQ_NONE;
+    ResetDoubles();
+    ResetSpineDoubles();
+    FrameFixture::TearDown();
+  }
+
+
+ public:
+  // "game/" or "data/"
+  void SystemPack(const std::string& where) { WriteSystemPack(*root_, where); }
+  void ScriptPacks(const std::string& where, const std::string& script = "あ\n") {
+    WriteScriptPacks(*root_, where, script);
+  }
+  void LooseScripts(const std::string& where, const std::string& script = "あ\n", bool sound_folder = true) {
+    WriteLooseScripts(*root_, where, script, sound_folder);
+  }
+  // The usual game: the packs in the program's folder.
+  void Game(const std::string& script) {
+    SystemPack("game/");
+    ScriptPacks("game/", script);
+  }
+
+  // Runs the loop; answers the error that ended it ("" when none), and checks that it left nothing open.
+  std::string Run() {
+    std::string error;
+    try {
+      RunGameLoop();
+    } catch (const ExceptionHandle& e) {
+      error = std::to_string(e.type) + " " + e.source + ":" + std::to_string(e.line) + " " + e.message;
+    }
+    EXPECT_EQ(g_SystemArchive, nullptr);
+    EXPECT_EQ(g_ScriptArchive, nullptr);
+    EXPECT_EQ(g_SoundArchive, nullptr);
+    EXPECT_EQ(g_SystemImage, nullptr);
+    EXPECT_EQ(ScriptImagesAlive(), 0);
+    EXPECT_EQ(g_FontList, nullptr);
+    EXPECT_EQ(g_GameScript, nullptr);
+    EXPECT_EQ(g_BackLog, nullptr);
+    return error;
+  }
+
+  std::unique_ptr<TempDir> root_;
+  std::string program_;
+  std::unique_ptr<CurrentDir> cwd_;
+};
+
+TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
+  struct Case {
+    const char* what;
+    std::function<void(RunLoop&)> layout;
+    int use_archives;
+    const char* seen;  // data folder, then the kinds of the script and sound archives; or the error
+  } const cases[] = {
+      {"the packs beside the program", [](RunLoop& t) { t.Game("あ\n"); }, 0, "./ pack pack"},
+      {"system.saf here: ../data/ is never looked at",
+       [](RunLoop& t) {
+         t.SystemPack("game/");
+         t.ScriptPacks("data/");
+       },
+       0, "1 main:490 データがありません。"},
+      {"everything in ../data/",
+       [](RunLoop& t) {
+         t.SystemPack("data/");
+         t.ScriptPacks("data/");
+       },
+       0, "../data/ pack pack"},
+      {"loose scripts beside the packs",
+       [](RunLoop& t) {
+         t.Game("い\n");
+         t.LooseScripts("game/");
+       },
+       0, "./ folder folder"},
+      {"loose scripts and -A: the packs",
+       [](RunLoop& t) {
+         t.Game("あ\n");
+         t.LooseScripts("game/", "い\n");
+       },
+       1, "./ pack pack"},
+      {"loose scripts and -A without packs",
+       [](RunLoop& t) {
+         t.SystemPack("game/");
+         t.LooseScripts("game/");
+       },
+       1, "1 main:490 データがありません。"},
+      {"loose scripts without their sound folder: still a folder archive",
+       [](RunLoop& t) {
+         t.SystemPack("game/");
+         t.LooseScripts("game/", "あ\n", false);
+       },
+       0, "./ folder folder"},
+      {"a system.saf that is no pack",
+       [](RunLoop& t) {
+         t.root_->Write("game/system.saf", "not a pack");
+         t.ScriptPacks("game/");
+       },
+       0, "1 main:490 データがありません。"},
+      {"nothing at all", [](RunLoop&) {}, 0, "1 main:490 データがありません。"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    c.layout(*this);
+    g_UseArchives = c.use_archives;
+    Doubles().title_screen = [] { return 1; };
+    std::string seen;
+    Doubles().brand_screen = [&seen] {
+      const auto kind = [](Archive* archive) { return ArchiveGetFolder(archive) != nullptr ? "folder" : "pack"; };
+      seen = g_DataDir + " " + kind(g_ScriptArchive) + " " + kind(g_SoundArchive);
+    };
+    const std::string error = Run();
+    EXPECT_EQ(error.empty() ? seen : error, c.seen) << c.what;
+    if (error.empty()) {
+      EXPECT_EQ(Texts(), Log{"MESSAGE あ"}) << c.what;
+    }
+  }
+}
+
+TEST_F(RunLoop, StartsUpInOrderAndTakesEverythingDownAfterTheLastGame) {
+  Game("あ\n");
+  int fonts = -1;
+  Doubles().brand_screen = [&fonts] { fonts = static_cast<int>(g_FontList->size()); };
+  host::TraceCapture trace;
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(TakeSpineLog(), (Log{"LoadScriptImage SYSTEM 0", "BrandScreen", "TitleScreen", "ResetVariables",
+                                 "ResetPageVariables"}));
+  EXPECT_EQ(Texts(), Log{});  // the title ended the program
+  EXPECT_GE(fonts, 0);
+  EXPECT_EQ(StartLines(trace), Log{"Initial Start\n"});
+  EXPECT_TRUE(std::filesystem::is_directory("save"));
+  EXPECT_TRUE(std::filesystem::is_regular_file("save00.dat"));  // the system data of the game
+}
+
+TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
+  // Each game's script logs its text; a page may ask for a menu request as the player would.
+  struct Case {
+    const char* what;
+    std::vector<int> titles;  // what the title answers, game after game
+    int load_in_game;         // the load asked for by the first game's text, or -1
+    Log spine;
+    Log traces;
+    Log commands;
+  } const cases[] = {
+      {"a script that ends by itself ends the program", {1}, -1, {"TitleScreen"}, {"Initial Start\n"},
+       {"MESSAGE あ"}},
+      {"the title again", {-1, 0}, -1, {"TitleScreen", "TitleScreen"}, {"Initial Start\n", "Reset Start\n"}, {}},
+      {"a save loaded from the title, within the same game", {6}, -1, {"TitleScreen", "ReadSaveFile 5"},
+       {"Initial Start\n"}, {"MESSAGE あ"}},
+      {"a save loaded during a game: the next game loads it without the title", {1}, 4,
+       {"TitleScreen", "ReadSaveFile 5"}, {"Initial Start\n", "Load Start (number=4)\n"},
+       {"MESSAGE あ", "MESSAGE あ"}},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Game("あ\n");
+    size_t title = 0;
+    Doubles().title_screen = [&] { return c.titles.at(title++); };
+    int load = c.load_in_game;
+    SetHandlerDouble(CommandType::MESSAGE, [&load](GameCommand& command) -> ScriptCommand* {
+      if (load < 0) return command.NextCommand();
+      g_LoadSlot = load;
+      g_MenuRequest = MENUREQ_LOAD;
+      load = -1;
+      RunFrame();  // throws the request
+      return nullptr;
+    });
+    host::TraceCapture trace;
+    EXPECT_EQ(Run(), "") << c.what;
+    Log spine;
+    for (const std::string& entry : TakeSpineLog())
+      if (entry.rfind("Reset", 0) != 0 && entry.rfind("Load", 0) != 0 && entry != "BrandScreen") spine.push_back(entry);
+    EXPECT_EQ(spine, c.spine) << c.what;
+    EXPECT_EQ(StartLines(trace), c.traces) << c.what;
+    EXPECT_EQ(Texts(), c.commands) << c.what;
+  }
+}
+
+TEST_F(RunLoop, ANewGameSkipsThePrologueToItsLabelWhenAsked) {
+  struct Case {
+    const char* script;
+    int32_t skip;
+    Log commands;
+  } const cases[] = {
+      {"あ\n\n.lab PRSK\nい\n", 0, {"MESSAGE あ", "MESSAGE い"}},
+      {"あ\n\n.lab PRSK\nい\n", 1, {"MESSAGE い"}},
+      {"あ\n\n.lab OTHER\nい\n", 1, {"MESSAGE あ", "MESSAGE い"}},  // no label: from the beginning
+      {".lab PRSK\nい\n", 1, {"MESSAGE い"}},  // no page break in front of it: from the beginning
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Game(c.script);
+    Doubles().title_screen = [&c] {
+      g_PrologueSkip = c.skip;
+      return 1;
+    };
+    EXPECT_EQ(Run(), "") << c.script;
+    EXPECT_EQ(Texts(), c.commands) << c.script << " " << c.skip;
+    EXPECT_EQ(g_PrologueSkip, 0);
+  }
+}
+
+TEST_F(RunLoop, AGameThatSetsReprOffersThePrologueSkipFromThenOn) {
+  Game(".pst repr = 1\n");
+  Doubles().title_screen = [] { return 1; };
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(TestGameFlag(kPrologueSkipFlag), 1);
+  EXPECT_EQ(g_SystemData.flags[SystemData::kFlagBytes - 1], 0x01);
+}
+
+TEST_F(RunLoop, ErrorsOfTheTitleAndTheScriptEndTheLoopAfterItsCleanUp) {
+  struct Case {
+    const char* what;
+    const char* script;
+    std::function<int()> title;
+    const char* error;
+  } const cases[] = {
+      {"the quiet end in the title ends the program", "あ\n",
+       [] () -> int { throw ExceptionHandle().SetSource("main", 297).Format(1, nullptr, "Quit"); }, ""},
+      {"any other error of the title passes on", "あ\n",
+       [] () -> int { throw ExceptionHandle().SetSource("title", 5).Format(0, nullptr, "broken"); },
+       "0 title:5 broken"},
+      {"a script that does not compile", ".jmp\n", [] { return 1; }, "0 _start.txt:"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Game(c.script);
+    Doubles().title_screen = c.title;
+    host::TraceCapture trace;
+    const std::string error = Run();
+    EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << c.what;
+    EXPECT_EQ(error.empty(), std::string(c.error).empty()) << c.what;
+  }
+}
+
+TEST_F(RunLoop, AStepBackAskedForDuringTheLogoOnlyEndsIt) {
+  Game("あ\n");
+  Doubles().brand_screen = [] { throw ScriptException{SCRIPTEXC_BACK}; };
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(TakeSpineLog()[2], "TitleScreen");
+}
+
+TEST_F(RunLoop, AGameThatLeavesARecordInAPoolIsCaught) {
+  Game("あ\n");
+  void* leaked = nullptr;
+  Doubles().title_screen = [&leaked] {
+    leaked = BlockPool24.Alloc(1);
+    return 0;
+  };
+  host::TakeShownMessageBoxes();
+  EXPECT_EQ(Run().substr(0, 7), "0 misc:");  // the box's Abort
+  BlockPool24.Free(leaked);
+  const std::vector<host::ShownMessageBox> boxes = host::TakeShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Assert(alloc_size == 0);\nFile main, line 596.");
+}
+
+class SystemSounds : public PulledSound {};
+
+TEST_F(SystemSounds, AreLoadedIntoTheFirstTwoSlots) {
+  TempDir dir;
+  WriteSystemPack(dir, "");
+  g_SystemArchive = CreateArchive(dir.File("system.saf").c_str());
+  ASSERT_NE(g_SystemArchive, nullptr);
+  EXPECT_EQ(SoundPlay(-1, 0, 0), -1);
+  LoadSystemSounds();
+  EXPECT_NE(SoundPlay(-1, 0, 0), -1);
+  EXPECT_NE(SoundPlay(-1, 1, 0), -1);
+  EXPECT_EQ(SoundPlay(-1, 2, 0), -1);
+  CloseArchive(g_SystemArchive);
+  g_SystemArchive = nullptr;
+}
+
+TEST(FontList, KeepsFixedPitchShiftJisTrueTypeFacesThatAreNotVertical) {
+  struct Case {
+    host::FontFace face;
+    int type;
+    bool kept;
+  } const cases[] = {
+      {{"ＭＳ ゴシック", "ＭＳ ゴシック", 128, 1, 4}, 4, true},
+      {{"@ＭＳ ゴシック", "@ＭＳ ゴシック", 128, 1, 4}, 4, false},
+      {{"ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", 128, 2, 4}, 4, false},
+      {{"Courier", "Courier", 0, 1, 4}, 4, false},
+      {{"Raster", "Raster", 128, 1, 1}, 1, false},
+      {{"ＭＳ 明朝", "ＭＳ 明朝", 128, 0x31, 4}, 4, true},  // the family in the high bits
+      {{"ＭＳ ゴシック", "ＭＳ ゴシック", 128, 1, 4}, 4, true},   // listed again
+  };
+  g_FontList = std::make_unique<std::vector<std::string>>();
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    EXPECT_EQ(EnumFontProc(c.face, c.type, 0), 1);
+    if (c.kept) expected.push_back(c.face.fullName);
+  }
+  EXPECT_EQ(*g_FontList, expected);
+  g_FontList.reset();
+}
+
+}  // namespace
