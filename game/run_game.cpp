@@ -10,6 +10,7 @@
 #include "script/scr_gui/back_log.h"
 #include "script/scr_gui/game_script.h"
 #include "script/scr_gui/page_state.h"
+#include "script/scr_gui/resume_page.h"
 #include "script/scr_gui/save_file.h"
 #include "script/scr_gui/script_file.h"
 #include "script/scr_gui/seen_pictures.h"
@@ -20,7 +21,6 @@
 #include "script/variables.h"
 
 GameScript* g_GameScript = nullptr;
-std::unique_ptr<BackLogList> g_BackLog;
 
 namespace {
 
@@ -59,7 +59,7 @@ class GameScope {
     script_.WriteSystemData();
     script_.FreeScenePlayFlags();
     ClearPageStates();
-    g_BackLog.reset();
+    ClearBackLog();
     g_SeenPictures.reset();
     g_GameScript = nullptr;
   }
@@ -69,7 +69,7 @@ class GameScope {
   // The lists of the game, and what "save00.dat" holds for it.
   void Start() {
     started_ = true;
-    g_BackLog = std::make_unique<BackLogList>();
+    ClearBackLog();
     g_SeenPictures = std::make_unique<PictureCodeList>();
     script_.ReadSystemData();
   }

@@ -21,7 +21,7 @@
 #include "host/directory.h"
 #include "platform/sound_manager.h"
 #include "script/scr_gui/brand_screen.h"
-#include "script/scr_gui/save_file.h"
+#include "script/scr_gui/reset_variables.h"
 #include "script/scr_gui/script_image.h"
 #include "script/scr_gui/system_config.h"
 #include "script/scr_gui/system_data.h"

@@ -1,5 +1,7 @@
 #include "tests/game/game_data.h"
 
+#include "tests/graphics/picture_bytes.h"
+
 namespace {
 
 const std::string kJumpTable(20, '\n');
@@ -22,7 +24,9 @@ std::string SilentWave() {
 }
 
 void WriteSystemPack(const TempDir& dir, const std::string& where, const PackOptions& options) {
-  dir.Write(where + "system.saf", WritePack({{"SUBMIT.WAV", SilentWave()}, {"CANCEL.WAV", SilentWave()}}, options));
+  const std::string system = MakeBmp(BmpSpec(8, 8, 32), [](int, int) { return 0xFF808080u; });
+  dir.Write(where + "system.saf",
+            WritePack({{"SUBMIT.WAV", SilentWave()}, {"CANCEL.WAV", SilentWave()}, {"SYSTEM.bmp", system}}, options));
 }
 
 void WriteScriptPacks(const TempDir& dir, const std::string& where, const std::string& script,

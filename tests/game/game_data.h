@@ -11,7 +11,7 @@
 std::string SilentWave();
 
 // Below the folder `where` of dir ("" or "name/"), packs made with the options: "system.saf" with the two
-// system sounds.
+// system sounds and a small grey picture "SYSTEM".
 void WriteSystemPack(const TempDir& dir, const std::string& where, const PackOptions& options = PackOptions{});
 // "script.saf" with the script "_start.txt", an "iv.txt" of empty headers and a "config.xml" with an empty
 // system section, and "sound.saf" with one piece of music.

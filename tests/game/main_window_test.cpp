@@ -73,7 +73,7 @@ TEST_F(MainWindowProc, CommandsSetRequestsOrOpenTheirDialogs) {
       {40010, -1, Answer::No, {"ShowSaveLoadDialog 0"}, MENUREQ_NONE, {}},
       {40010, 7, Answer::No, {"ShowSaveLoadDialog 0", "ShowTimedMessage セーブしました 2000"}, MENUREQ_NONE, {}},
       {40011, -1, Answer::No, {"ShowSaveLoadDialog 1"}, MENUREQ_NONE, {}},
-      {40011, 4, Answer::No, {"ShowSaveLoadDialog 1", "SetLoadSlot 4"}, MENUREQ_LOAD, {}},
+      {40011, 4, Answer::No, {"ShowSaveLoadDialog 1"}, MENUREQ_LOAD, {}},
       {40012, -1, Answer::No, {}, MENUREQ_NONE, {"確認: シナリオを少し戻ります。よろしいですか？"}},
       {40012, -1, Answer::Yes, {}, MENUREQ_BACK, {"確認: シナリオを少し戻ります。よろしいですか？"}},
       {40013, -1, Answer::No, {"ShowDebugWindow"}, MENUREQ_NONE, {}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/load_slot.h"
 #include "script/scr_gui/save_file.h"
+#include "script/scr_gui/seen_pictures.h"
+#include "script/script_globals.h"
+#include "script/variables.h"
 #include "script/scr_gui/system_data.h"
 #include "script/scr_gui/title_screen.h"
 #include "script/script_exception.h"
@@ -110,10 +114,10 @@ class RunLoop : public FrameFixture {
     EXPECT_EQ(g_ScriptArchive, nullptr);
     EXPECT_EQ(g_SoundArchive, nullptr);
     EXPECT_EQ(g_SystemImage, nullptr);
-    EXPECT_EQ(ScriptImagesAlive(), 0);
     EXPECT_EQ(g_FontList, nullptr);
     EXPECT_EQ(g_GameScript, nullptr);
-    EXPECT_EQ(g_BackLog, nullptr);
+    EXPECT_TRUE(g_BackLog.empty());
+    EXPECT_EQ(g_SeenPictures, nullptr);
     return error;
   }
 
@@ -197,40 +201,48 @@ TEST_F(RunLoop, StartsUpInOrderAndTakesEverythingDownAfterTheLastGame) {
   Game("あ\n");
   int fonts = -1;
   Doubles().brand_screen = [&fonts] { fonts = static_cast<int>(g_FontList->size()); };
+  Doubles().title_screen = [] {
+    g_Variables.SetInt("KEPT", 1);
+    g_PageVariables.SetInt("KEPT", 1);
+    return 0;
+  };
   host::TraceCapture trace;
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(TakeSpineLog(), (Log{"LoadScriptImage SYSTEM 0", "BrandScreen", "TitleScreen", "ResetVariables",
-                                 "ResetPageVariables"}));
+  EXPECT_EQ(TakeSpineLog(), (Log{"BrandScreen", "TitleScreen"}));
   EXPECT_EQ(Texts(), Log{});  // the title ended the program
   EXPECT_GE(fonts, 0);
+  EXPECT_EQ(g_Variables.Count(), 0u);  // both tables emptied after the last game
+  EXPECT_EQ(g_PageVariables.Count(), 0u);
   EXPECT_EQ(StartLines(trace), Log{"Initial Start\n"});
   EXPECT_TRUE(std::filesystem::is_directory("save"));
   EXPECT_TRUE(std::filesystem::is_regular_file("save00.dat"));  // the system data of the game
 }
 
 TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
-  // Each game's script logs its text; a page may ask for a menu request as the player would.
+  // Save slot 5 resumes after the first page break. The first text of a game may ask for a load from the
+  // menu, as the player would.
   struct Case {
     const char* what;
     std::vector<int> titles;  // what the title answers, game after game
-    int load_in_game;         // the load asked for by the first game's text, or -1
-    Log spine;
+    int load_in_game;         // the list index the first game's first text asks to load, or -1
+    int title_screens;
     Log traces;
-    Log commands;
+    Log texts;
   } const cases[] = {
-      {"a script that ends by itself ends the program", {1}, -1, {"TitleScreen"}, {"Initial Start\n"},
-       {"MESSAGE あ"}},
-      {"the title again", {-1, 0}, -1, {"TitleScreen", "TitleScreen"}, {"Initial Start\n", "Reset Start\n"}, {}},
-      {"a save loaded from the title, within the same game", {6}, -1, {"TitleScreen", "ReadSaveFile 5"},
-       {"Initial Start\n"}, {"MESSAGE あ"}},
-      {"a save loaded during a game: the next game loads it without the title", {1}, 4,
-       {"TitleScreen", "ReadSaveFile 5"}, {"Initial Start\n", "Load Start (number=4)\n"},
-       {"MESSAGE あ", "MESSAGE あ"}},
+      {"a script that ends by itself ends the program", {1}, -1, 1, {"Initial Start\n"},
+       {"MESSAGE あ", "MESSAGE い"}},
+      {"the title again", {-1, 0}, -1, 2, {"Initial Start\n", "Reset Start\n"}, {}},
+      {"a save loaded from the title, within the same game", {6}, -1, 1, {"Initial Start\n"}, {"MESSAGE い"}},
+      {"a save loaded during a game: the next game loads it without the title", {1}, 4, 1,
+       {"Initial Start\n", "Load Start (number=4)\n"}, {"MESSAGE あ", "MESSAGE い"}},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    Game("あ\n");
+    Game("あ\n\nい\n");
+    root_->MakeDir("game/save");
+    g_CurrentPage = 1;  // the page after the first break
+    ASSERT_EQ(SaveToSlot(5, "five"), 1);
     size_t title = 0;
     Doubles().title_screen = [&] { return c.titles.at(title++); };
     int load = c.load_in_game;
@@ -244,12 +256,10 @@ TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
     });
     host::TraceCapture trace;
     EXPECT_EQ(Run(), "") << c.what;
-    Log spine;
-    for (const std::string& entry : TakeSpineLog())
-      if (entry.rfind("Reset", 0) != 0 && entry.rfind("Load", 0) != 0 && entry != "BrandScreen") spine.push_back(entry);
-    EXPECT_EQ(spine, c.spine) << c.what;
+    const Log spine = TakeSpineLog();
+    EXPECT_EQ(std::count(spine.begin(), spine.end(), "TitleScreen"), c.title_screens) << c.what;
     EXPECT_EQ(StartLines(trace), c.traces) << c.what;
-    EXPECT_EQ(Texts(), c.commands) << c.what;
+    EXPECT_EQ(Texts(), c.texts) << c.what;
   }
 }
 
@@ -316,7 +326,7 @@ TEST_F(RunLoop, AStepBackAskedForDuringTheLogoOnlyEndsIt) {
   Game("あ\n");
   Doubles().brand_screen = [] { throw ScriptException{SCRIPTEXC_BACK}; };
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(TakeSpineLog()[2], "TitleScreen");
+  EXPECT_EQ(TakeSpineLog(), (Log{"BrandScreen", "TitleScreen"}));
 }
 
 TEST_F(RunLoop, AGameThatLeavesARecordInAPoolIsCaught) {

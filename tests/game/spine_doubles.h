@@ -5,16 +5,15 @@
 #include <vector>
 
 // Test doubles of the screens, dialogs and helpers that the start-up, the run loop and the window procedure
-// call and that other parts of the game provide: each logs its call ("TitleScreen", "ReadSaveFile 5",
-// "ShowSaveLoadDialog 1", "SetMessageSpeed 2", ...) and answers what the test set, else a plain answer (the
-// title ends the program, the dialogs are cancelled, LoadScriptImage gives a small image).
+// call and that other parts of the game provide: each logs its call ("TitleScreen", "ShowSaveLoadDialog 1",
+// "SetMessageSpeed 2", ...) and answers what the test set, else a plain answer (the title ends the program,
+// the dialogs are cancelled).
 std::vector<std::string>& SpineLog();
 std::vector<std::string> TakeSpineLog();
 
 struct SpineDoubles {
   std::function<int()> title_screen;            // default: 0
   std::function<void()> brand_screen;           // default: nothing
-  std::function<void(int slot)> read_save_file;  // default: g_ResumePage = -1
   std::function<int(int mode)> save_load_dialog;  // default: -1
   std::function<void(int on)> apply_bgm_volume;  // default: nothing
 };
@@ -22,6 +21,3 @@ SpineDoubles& Doubles();
 // Every double back to its plain answer, the log emptied, the mapped message speed and auto wait at their
 // table's defaults (indices 2 and 3).
 void ResetSpineDoubles();
-
-// Images LoadScriptImage made and not yet released.
-int ScriptImagesAlive();

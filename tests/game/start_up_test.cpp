@@ -130,8 +130,7 @@ TEST_F(StartUp, ANormalRunGoesThroughTheSystemInOrderAndWritesTheSettingsBack) {
   host::TraceCapture trace;
   EXPECT_EQ(Start(), 0);
   EXPECT_EQ(TakeSpineLog(), (Log{"ApplyBgmVolume 1", "ApplyVoiceVolume 1", "ApplySeVolume 1", "SetMessageSpeed 2",
-                                 "SetAutoWait 3", "LoadScriptImage SYSTEM 0", "BrandScreen", "TitleScreen",
-                                 "ResetVariables", "ResetPageVariables"}));
+                                 "SetAutoWait 3", "BrandScreen", "TitleScreen"}));
   EXPECT_EQ(trace.Lines().at(0), "DirectX=800\n");
   EXPECT_EQ(TakeBoxes(), Log{});
   EXPECT_TRUE(seen_.windowed);
