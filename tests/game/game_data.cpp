@@ -7,6 +7,9 @@ namespace {
 const std::string kJumpTable(20, '\n');
 const std::string kConfig = "<config><system/></config>";
 
+// The maker's logo: a few grey pixels.
+std::string Brand() { return MakeBmp(BmpSpec(4, 4, 32), [](int, int) { return 0xFF606060u; }); }
+
 std::string Le32(size_t value) {
   std::string bytes(4, '\0');
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
@@ -32,7 +35,8 @@ void WriteSystemPack(const TempDir& dir, const std::string& where, const PackOpt
 void WriteScriptPacks(const TempDir& dir, const std::string& where, const std::string& script,
                       const PackOptions& options) {
   dir.Write(where + "script.saf",
-            WritePack({{"_start.txt", script}, {"iv.txt", kJumpTable}, {"config.xml", kConfig}}, options));
+            WritePack({{"_start.txt", script}, {"iv.txt", kJumpTable}, {"config.xml", kConfig}, {"brand.bmp", Brand()}},
+                      options));
   dir.Write(where + "sound.saf", WritePack({{"bgm/M01.ogg", "ogg"}}, options));
 }
 
@@ -40,5 +44,6 @@ void WriteLooseScripts(const TempDir& dir, const std::string& where, const std::
   dir.Write(where + "script/data/_start.txt", script);
   dir.Write(where + "script/data/iv.txt", kJumpTable);
   dir.Write(where + "script/data/config.xml", kConfig);
+  dir.Write(where + "script/data/brand.bmp", Brand());
   if (sound_folder) dir.MakeDir(where + "script/sound/bgm");
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/archive_folder.h"
 #include "core/exception_handle.h"
+#include "game/archives.h"
 #include "dxdraw/display.h"
 #include "game/display_objects.h"
 #include "game/frame_requests.h"
@@ -19,9 +21,11 @@
 #include "resources/program_resources.h"
 #include "script/scr_gui/load_slot.h"
 #include "script/script_exception.h"
+#include "tests/game/dialog_doubles.h"
 #include "tests/game/frame_fixture.h"
 #include "tests/game/spine_doubles.h"
 #include "tests/game/spine_state.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ class MainWindowProc : public FrameFixture {
   void SetUp() override {
     FrameFixture::SetUp();
     ResetSpineDoubles();
+    ResetDialogDoubles();
     SetInstanceHandle(&module_);
     window_object_ = std::make_unique<MainWindow>();
     window_object_->Open();
@@ -49,6 +54,7 @@ class MainWindowProc : public FrameFixture {
     g_QuitRequest = 0;
     g_DrawSpeed = 1;
     ResetSpineDoubles();
+    ResetDialogDoubles();
     SetInstanceHandle(nullptr);
     FrameFixture::TearDown();
   }
@@ -63,7 +69,7 @@ class MainWindowProc : public FrameFixture {
 TEST_F(MainWindowProc, CommandsSetRequestsOrOpenTheirDialogs) {
   struct Case {
     uint32_t id;
-    int dialog;            // what the save/load dialog answers
+    int dialog;            // what a dialog answers
     Answer box;            // what the question, when there is one, is answered
     Log calls;
     int32_t request;
@@ -81,22 +87,37 @@ TEST_F(MainWindowProc, CommandsSetRequestsOrOpenTheirDialogs) {
       {40027, -1, Answer::No, {"ShowSoundSettings"}, MENUREQ_NONE, {}},
       {40028, -1, Answer::No, {"ShowSystemSettings"}, MENUREQ_NONE, {}},
       {40029, -1, Answer::No, {"ShowHeroNameDialog"}, MENUREQ_NONE, {}},
-      {40030, -1, Answer::No, {"ManualScreen"}, MENUREQ_NONE, {}},
       {40002, -1, Answer::No, {}, MENUREQ_NONE, {}},  // F10: nothing
       {40000, -1, Answer::No, {}, MENUREQ_NONE, {"終了: 終了してもよろしいですか？"}},
   };
   for (const Case& c : cases) {
     g_MenuRequest = MENUREQ_NONE;
-    const int dialog = c.dialog;
-    Doubles().save_load_dialog = [dialog](int) { return dialog; };
+    ResetDialogDoubles();
+    QueueDialogAnswer(c.dialog);
     if (!c.boxes.empty()) host::QueueMessageBoxAnswer(c.box);
     Command(c.id);
-    EXPECT_EQ(TakeSpineLog(), c.calls) << c.id;
+    Log calls = TakeDialogLog();
+    for (std::string& call : TakeSpineLog()) calls.push_back(call);
+    EXPECT_EQ(calls, c.calls) << c.id;
     EXPECT_EQ(g_MenuRequest, c.request) << c.id;
     EXPECT_EQ(TakeBoxes(), c.boxes) << c.id;
   }
   EXPECT_EQ(g_LoadSlot, 4);
   EXPECT_EQ(g_QuitRequest, 0);
+}
+
+TEST_F(MainWindowProc, TheManualOpensAtOnce) {
+  TempDir empty;
+  Archive* const scripts = CreateFolderArchive(empty.Path().c_str());
+  g_ScriptArchive = scripts;
+  try {
+    Command(40030);
+    ADD_FAILURE() << "the manual runs, and finds no pictures here";
+  } catch (const ExceptionHandle& error) {
+    EXPECT_NE(std::string(error.message).find("title/rm_parts"), std::string::npos) << error.message;
+  }
+  g_ScriptArchive = nullptr;
+  scripts->Release();
 }
 
 TEST_F(MainWindowProc, SpeedItemsMoveTheirRadioGroupAndSetTheSpeeds) {
@@ -167,7 +188,7 @@ TEST_F(MainWindowProc, TheCloseBoxAsksOnceAndYesEndsTheGameAtTheNextFrame) {
 }
 
 TEST_F(MainWindowProc, TheNextFrameActsOnALoadChosenFromTheMenu) {
-  Doubles().save_load_dialog = [](int) { return 4; };
+  QueueDialogAnswer(4);
   host::PostMessage(main_, host::msg::kCommand, 40011, 0);
   try {
     RunFrame();

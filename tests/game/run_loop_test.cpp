@@ -35,6 +35,7 @@
 #include "script/scr_gui/title_screen.h"
 #include "script/script_exception.h"
 #include "tests/game/command_doubles.h"
+#include "tests/game/frame_driver.h"
 #include "tests/game/frame_fixture.h"
 #include "tests/game/game_data.h"
 #include "tests/game/spine_doubles.h"
@@ -46,12 +47,13 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// The text lines the games ran, in order.
-Log Texts() {
-  Log texts;
+// The scripts mark the places they pass with ".fls <word>", a command whose handler is a logging double:
+// the marks passed, in order.
+Log Marks() {
+  Log marks;
   for (const std::string& entry : TakeCommandLog())
-    if (entry.rfind("MESSAGE", 0) == 0) texts.push_back(entry);
-  return texts;
+    if (entry.rfind("FLS", 0) == 0) marks.push_back(entry.substr(4));
+  return marks;
 }
 
 // The trace lines that start a game.
@@ -63,11 +65,14 @@ Log StartLines(const host::TraceCapture& trace) {
 }
 
 // The data of a game in a folder of its own, the program's folder ("game") current: the packs or loose
-// files in "game" itself ("./") or beside it in "data" ("../data/").
+// files in "game" itself ("./") or beside it in "data" ("../data/"). The player clicks in every frame, which
+// takes the brand logo away in three.
 class RunLoop : public FrameFixture {
  protected:
   void SetUp() override {
     FrameFixture::SetUp();
+    driver_.Start();
+    driver_.player = [](int, InputState& input) { input.pressed |= INPUT_LBUTTON; };
     ResetDoubles();
     ResetSpineDoubles();
     g_UseArchives = 0;
@@ -90,10 +95,10 @@ class RunLoop : public FrameFixture {
  public:
   // "game/" or "data/"
   void SystemPack(const std::string& where) { WriteSystemPack(*root_, where); }
-  void ScriptPacks(const std::string& where, const std::string& script = "あ\n") {
+  void ScriptPacks(const std::string& where, const std::string& script = ".fls P\n") {
     WriteScriptPacks(*root_, where, script);
   }
-  void LooseScripts(const std::string& where, const std::string& script = "あ\n", bool sound_folder = true) {
+  void LooseScripts(const std::string& where, const std::string& script = ".fls L\n", bool sound_folder = true) {
     WriteLooseScripts(*root_, where, script, sound_folder);
   }
   // The usual game: the packs in the program's folder.
@@ -124,6 +129,7 @@ class RunLoop : public FrameFixture {
   std::unique_ptr<TempDir> root_;
   std::string program_;
   std::unique_ptr<CurrentDir> cwd_;
+  FrameDriver driver_{clock_, 10};
 };
 
 TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
@@ -133,7 +139,7 @@ TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
     int use_archives;
     const char* seen;  // data folder, then the kinds of the script and sound archives; or the error
   } const cases[] = {
-      {"the packs beside the program", [](RunLoop& t) { t.Game("あ\n"); }, 0, "./ pack pack"},
+      {"the packs beside the program", [](RunLoop& t) { t.Game(".fls P\n"); }, 0, "./ pack pack P"},
       {"system.saf here: ../data/ is never looked at",
        [](RunLoop& t) {
          t.SystemPack("game/");
@@ -145,19 +151,19 @@ TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
          t.SystemPack("data/");
          t.ScriptPacks("data/");
        },
-       0, "../data/ pack pack"},
+       0, "../data/ pack pack P"},
       {"loose scripts beside the packs",
        [](RunLoop& t) {
-         t.Game("い\n");
+         t.Game(".fls P\n");
          t.LooseScripts("game/");
        },
-       0, "./ folder folder"},
+       0, "./ folder folder L"},
       {"loose scripts and -A: the packs",
        [](RunLoop& t) {
-         t.Game("あ\n");
-         t.LooseScripts("game/", "い\n");
+         t.Game(".fls P\n");
+         t.LooseScripts("game/");
        },
-       1, "./ pack pack"},
+       1, "./ pack pack P"},
       {"loose scripts and -A without packs",
        [](RunLoop& t) {
          t.SystemPack("game/");
@@ -167,9 +173,9 @@ TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
       {"loose scripts without their sound folder: still a folder archive",
        [](RunLoop& t) {
          t.SystemPack("game/");
-         t.LooseScripts("game/", "あ\n", false);
+         t.LooseScripts("game/", ".fls L\n", false);
        },
-       0, "./ folder folder"},
+       0, "./ folder folder L"},
       {"a system.saf that is no pack",
        [](RunLoop& t) {
          t.root_->Write("game/system.saf", "not a pack");
@@ -183,33 +189,32 @@ TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
     SetUp();
     c.layout(*this);
     g_UseArchives = c.use_archives;
-    Doubles().title_screen = [] { return 1; };
     std::string seen;
-    Doubles().brand_screen = [&seen] {
+    Doubles().title_screen = [&seen] {
       const auto kind = [](Archive* archive) { return ArchiveGetFolder(archive) != nullptr ? "folder" : "pack"; };
       seen = g_DataDir + " " + kind(g_ScriptArchive) + " " + kind(g_SoundArchive);
+      return 1;
     };
     const std::string error = Run();
-    EXPECT_EQ(error.empty() ? seen : error, c.seen) << c.what;
-    if (error.empty()) {
-      EXPECT_EQ(Texts(), Log{"MESSAGE あ"}) << c.what;
-    }
+    const Log marks = Marks();
+    EXPECT_EQ(error.empty() ? seen + " " + (marks.empty() ? "" : marks[0]) : error, c.seen) << c.what;
   }
 }
 
 TEST_F(RunLoop, StartsUpInOrderAndTakesEverythingDownAfterTheLastGame) {
-  Game("あ\n");
+  Game(".fls P\n");
   int fonts = -1;
-  Doubles().brand_screen = [&fonts] { fonts = static_cast<int>(g_FontList->size()); };
-  Doubles().title_screen = [] {
+  Doubles().title_screen = [&fonts] {
+    fonts = static_cast<int>(g_FontList->size());
     g_Variables.SetInt("KEPT", 1);
     g_PageVariables.SetInt("KEPT", 1);
     return 0;
   };
   host::TraceCapture trace;
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(TakeSpineLog(), (Log{"BrandScreen", "TitleScreen"}));
-  EXPECT_EQ(Texts(), Log{});  // the title ended the program
+  EXPECT_EQ(TakeSpineLog(), Log{"TitleScreen"});
+  EXPECT_EQ(Marks(), Log{});  // the title ended the program
+  EXPECT_EQ(driver_.frames, 3);  // the logo's fade in, hold and fade out, each cut short by a click
   EXPECT_GE(fonts, 0);
   EXPECT_EQ(g_Variables.Count(), 0u);  // both tables emptied after the last game
   EXPECT_EQ(g_PageVariables.Count(), 0u);
@@ -219,34 +224,33 @@ TEST_F(RunLoop, StartsUpInOrderAndTakesEverythingDownAfterTheLastGame) {
 }
 
 TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
-  // Save slot 5 resumes after the first page break. The first text of a game may ask for a load from the
+  // Save slot 5 resumes after the first page break. The first mark of a game may ask for a load from the
   // menu, as the player would.
   struct Case {
     const char* what;
     std::vector<int> titles;  // what the title answers, game after game
-    int load_in_game;         // the list index the first game's first text asks to load, or -1
+    int load_in_game;         // the list index the first game's first mark asks to load, or -1
     int title_screens;
     Log traces;
     Log texts;
   } const cases[] = {
-      {"a script that ends by itself ends the program", {1}, -1, 1, {"Initial Start\n"},
-       {"MESSAGE あ", "MESSAGE い"}},
+      {"a script that ends by itself ends the program", {1}, -1, 1, {"Initial Start\n"}, {"A", "B"}},
       {"the title again", {-1, 0}, -1, 2, {"Initial Start\n", "Reset Start\n"}, {}},
-      {"a save loaded from the title, within the same game", {6}, -1, 1, {"Initial Start\n"}, {"MESSAGE い"}},
+      {"a save loaded from the title, within the same game", {6}, -1, 1, {"Initial Start\n"}, {"B"}},
       {"a save loaded during a game: the next game loads it without the title", {1}, 4, 1,
-       {"Initial Start\n", "Load Start (number=4)\n"}, {"MESSAGE あ", "MESSAGE い"}},
+       {"Initial Start\n", "Load Start (number=4)\n"}, {"A", "B"}},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    Game("あ\n\nい\n");
+    Game(".fls A\n\n.fls B\n");
     root_->MakeDir("game/save");
     g_CurrentPage = 1;  // the page after the first break
     ASSERT_EQ(SaveToSlot(5, "five"), 1);
     size_t title = 0;
     Doubles().title_screen = [&] { return c.titles.at(title++); };
     int load = c.load_in_game;
-    SetHandlerDouble(CommandType::MESSAGE, [&load](GameCommand& command) -> ScriptCommand* {
+    SetHandlerDouble(CommandType::FLS, [&load](GameCommand& command) -> ScriptCommand* {
       if (load < 0) return command.NextCommand();
       g_LoadSlot = load;
       g_MenuRequest = MENUREQ_LOAD;
@@ -259,7 +263,7 @@ TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
     const Log spine = TakeSpineLog();
     EXPECT_EQ(std::count(spine.begin(), spine.end(), "TitleScreen"), c.title_screens) << c.what;
     EXPECT_EQ(StartLines(trace), c.traces) << c.what;
-    EXPECT_EQ(Texts(), c.texts) << c.what;
+    EXPECT_EQ(Marks(), c.texts) << c.what;
   }
 }
 
@@ -269,10 +273,10 @@ TEST_F(RunLoop, ANewGameSkipsThePrologueToItsLabelWhenAsked) {
     int32_t skip;
     Log commands;
   } const cases[] = {
-      {"あ\n\n.lab PRSK\nい\n", 0, {"MESSAGE あ", "MESSAGE い"}},
-      {"あ\n\n.lab PRSK\nい\n", 1, {"MESSAGE い"}},
-      {"あ\n\n.lab OTHER\nい\n", 1, {"MESSAGE あ", "MESSAGE い"}},  // no label: from the beginning
-      {".lab PRSK\nい\n", 1, {"MESSAGE い"}},  // no page break in front of it: from the beginning
+      {".fls A\n\n.lab PRSK\n.fls B\n", 0, {"A", "B"}},
+      {".fls A\n\n.lab PRSK\n.fls B\n", 1, {"B"}},
+      {".fls A\n\n.lab OTHER\n.fls B\n", 1, {"A", "B"}},  // no label: from the beginning
+      {".lab PRSK\n.fls B\n", 1, {"B"}},  // no page break in front of it: from the beginning
   };
   for (const Case& c : cases) {
     TearDown();
@@ -283,7 +287,7 @@ TEST_F(RunLoop, ANewGameSkipsThePrologueToItsLabelWhenAsked) {
       return 1;
     };
     EXPECT_EQ(Run(), "") << c.script;
-    EXPECT_EQ(Texts(), c.commands) << c.script << " " << c.skip;
+    EXPECT_EQ(Marks(), c.commands) << c.script << " " << c.skip;
     EXPECT_EQ(g_PrologueSkip, 0);
   }
 }
@@ -303,9 +307,9 @@ TEST_F(RunLoop, ErrorsOfTheTitleAndTheScriptEndTheLoopAfterItsCleanUp) {
     std::function<int()> title;
     const char* error;
   } const cases[] = {
-      {"the quiet end in the title ends the program", "あ\n",
+      {"the quiet end in the title ends the program", ".fls A\n",
        [] () -> int { throw ExceptionHandle().SetSource("main", 297).Format(1, nullptr, "Quit"); }, ""},
-      {"any other error of the title passes on", "あ\n",
+      {"any other error of the title passes on", ".fls A\n",
        [] () -> int { throw ExceptionHandle().SetSource("title", 5).Format(0, nullptr, "broken"); },
        "0 title:5 broken"},
       {"a script that does not compile", ".jmp\n", [] { return 1; }, "0 _start.txt:"},
@@ -323,14 +327,17 @@ TEST_F(RunLoop, ErrorsOfTheTitleAndTheScriptEndTheLoopAfterItsCleanUp) {
 }
 
 TEST_F(RunLoop, AStepBackAskedForDuringTheLogoOnlyEndsIt) {
-  Game("あ\n");
-  Doubles().brand_screen = [] { throw ScriptException{SCRIPTEXC_BACK}; };
+  Game(".fls A\n");
+  driver_.player = [](int frame, InputState&) {
+    if (frame == 1) g_MenuRequest = MENUREQ_BACK;  // Ctrl+Z, answered yes: the next frame throws it
+  };
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(TakeSpineLog(), (Log{"BrandScreen", "TitleScreen"}));
+  EXPECT_EQ(TakeSpineLog(), Log{"TitleScreen"});
+  EXPECT_EQ(driver_.frames, 1);
 }
 
 TEST_F(RunLoop, AGameThatLeavesARecordInAPoolIsCaught) {
-  Game("あ\n");
+  Game(".fls A\n");
   void* leaked = nullptr;
   Doubles().title_screen = [&leaked] {
     leaked = BlockPool24.Alloc(1);

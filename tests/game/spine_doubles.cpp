@@ -1,10 +1,7 @@
 #include "tests/game/spine_doubles.h"
 
-#include "script/scr_gui/brand_screen.h"
 #include "script/scr_gui/debug_window.h"
-#include "script/scr_gui/manual_screen.h"
 #include "script/scr_gui/message_speed.h"
-#include "script/scr_gui/save_load_dialog.h"
 #include "script/scr_gui/settings_dialogs.h"
 #include "script/scr_gui/sound_volume.h"
 #include "script/scr_gui/timed_message.h"
@@ -46,13 +43,6 @@ int TitleScreen() {
   return doubles.title_screen ? doubles.title_screen() : 0;
 }
 
-void BrandScreen() {
-  Log("BrandScreen");
-  if (doubles.brand_screen) doubles.brand_screen();
-}
-
-void ManualScreen() { Log("ManualScreen"); }
-
 void ApplyBgmVolume(int on) {
   Log("ApplyBgmVolume", on);
   if (doubles.apply_bgm_volume) doubles.apply_bgm_volume(on);
@@ -71,16 +61,6 @@ void SetAutoWait(int index) {
 }
 int GetAutoWaitIndex() { return auto_wait_index; }
 
-int ShowSaveLoadDialog(int mode) {
-  Log("ShowSaveLoadDialog", mode);
-  return doubles.save_load_dialog ? doubles.save_load_dialog(mode) : -1;
-}
-void ShowSystemSettings() { Log("ShowSystemSettings"); }
-void ShowSoundSettings() { Log("ShowSoundSettings"); }
-int ShowHeroNameDialog() {
-  Log("ShowHeroNameDialog");
-  return -1;
-}
 int ShowFlagDialog() {
   Log("ShowFlagDialog");
   return -1;

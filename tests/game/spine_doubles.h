@@ -5,16 +5,14 @@
 #include <vector>
 
 // Test doubles of the screens, dialogs and helpers that the start-up, the run loop and the window procedure
-// call and that other parts of the game provide: each logs its call ("TitleScreen", "ShowSaveLoadDialog 1",
-// "SetMessageSpeed 2", ...) and answers what the test set, else a plain answer (the title ends the program,
-// the dialogs are cancelled).
+// call and that other parts of the game will provide (the dialogs the title's screens open too are in
+// dialog_doubles.h): each logs its call ("TitleScreen", "SetMessageSpeed 2", "ShowFlagDialog", ...) and
+// answers what the test set, else a plain answer (the title ends the program).
 std::vector<std::string>& SpineLog();
 std::vector<std::string> TakeSpineLog();
 
 struct SpineDoubles {
   std::function<int()> title_screen;            // default: 0
-  std::function<void()> brand_screen;           // default: nothing
-  std::function<int(int mode)> save_load_dialog;  // default: -1
   std::function<void(int on)> apply_bgm_volume;  // default: nothing
 };
 SpineDoubles& Doubles();

@@ -7,6 +7,7 @@
 
 #include "game/main_window_globals.h"
 #include "game/win_main.h"
+#include "host/clock.h"
 #include "host/command_line.h"
 #include "host/gtk/test_support.h"
 #include "host/sound_device.h"
@@ -15,6 +16,7 @@
 #include "resources/program_resources.h"
 #include "tests/game/game_data.h"
 #include "tests/game/spine_doubles.h"
+#include "tests/game/spine_state.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/real_window.h"
 #include "tests/support/temp_dir.h"
@@ -58,7 +60,11 @@ TEST_F(StartUpOnTheDesktop, OpensTheGameWindowCentredUnderItsMenuAndClosesItAtTh
     return 0;
   };
   const host::Module module(ProgramResourceText());
-  EXPECT_EQ(WinMain(&module, nullptr, "", 1), 0);
+  {
+    host::VirtualClock clock;
+    const ClockTicker ticker(clock);  // the brand logo's hold passes at once
+    EXPECT_EQ(WinMain(&module, nullptr, "", 1), 0);
+  }
 
   EXPECT_TRUE(mapped);
   EXPECT_TRUE(placed) << "the client area centred on the desktop";

@@ -1,5 +1,7 @@
 #include "tests/game/spine_state.h"
 
+#include <chrono>
+
 #include "game/frame_requests.h"
 #include "game/game_settings.h"
 #include "game/main_window_globals.h"
@@ -49,4 +51,17 @@ std::string Hex(const uint8_t* bytes, size_t count) {
 std::string ScrambleSettingOf(const ArchiveScrambleTable& table) {
   return Hex(table.entry24, sizeof table.entry24) + Hex(table.entry32, sizeof table.entry32) +
          Hex(table.entry16, sizeof table.entry16) + Hex(table.names, sizeof table.names);
+}
+
+ClockTicker::ClockTicker(host::VirtualClock& clock)
+    : thread_([this, &clock] {
+        while (!stop_) {
+          clock.Advance(20);
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      }) {}
+
+ClockTicker::~ClockTicker() {
+  stop_ = true;
+  thread_.join();
 }

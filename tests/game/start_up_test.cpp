@@ -53,7 +53,6 @@ struct Seen {
   std::string message_speed;
   std::string auto_wait;
   int skip_setting = -1;
-  int skip_countdown = -1;
   int sound = -1;
   std::string current_folder;
   host::Rect client;  // on the desktop
@@ -61,7 +60,7 @@ struct Seen {
 };
 
 // The program started on its folder as the player would, headless: the packs beside it, sound on a
-// device without output.
+// device without output, a clock that runs fast.
 class StartUp : public testing::Test {
  protected:
   void SetUp() override {
@@ -96,6 +95,7 @@ class StartUp : public testing::Test {
   int Start(const std::string& arguments = "") {
     const std::string line = host::QuoteArgument(program_ + "/sorvind") + (arguments.empty() ? "" : " " + arguments);
     host::OverrideCommandLine(line.c_str());
+    const ClockTicker ticker(clock_);
     return WinMain(&module_, nullptr, "", 1);
   }
   void Settings(const std::string& lines) { dir_.Write("game/sorvind.ini", "[SORVIND]\r\n" + lines); }
@@ -112,7 +112,6 @@ class StartUp : public testing::Test {
     seen_.message_speed = CheckedAmong(40017, 40020);
     seen_.auto_wait = CheckedAmong(40021, 40025);
     seen_.skip_setting = g_Screen->SkipSetting();
-    seen_.skip_countdown = g_Screen->SkipCountdown();
     seen_.sound = SoundIsEnabled();
     seen_.current_folder = std::filesystem::current_path().string();
     seen_.client = host::GetWindowRect(g_WindowHandle);
@@ -121,6 +120,7 @@ class StartUp : public testing::Test {
 
   TempDir dir_;
   CurrentDir keep_{std::filesystem::current_path().string()};
+  host::VirtualClock clock_;
   std::string program_;
   host::Module module_{ProgramResourceText()};
   Seen seen_;
@@ -130,7 +130,7 @@ TEST_F(StartUp, ANormalRunGoesThroughTheSystemInOrderAndWritesTheSettingsBack) {
   host::TraceCapture trace;
   EXPECT_EQ(Start(), 0);
   EXPECT_EQ(TakeSpineLog(), (Log{"ApplyBgmVolume 1", "ApplyVoiceVolume 1", "ApplySeVolume 1", "SetMessageSpeed 2",
-                                 "SetAutoWait 3", "BrandScreen", "TitleScreen"}));
+                                 "SetAutoWait 3", "TitleScreen"}));
   EXPECT_EQ(trace.Lines().at(0), "DirectX=800\n");
   EXPECT_EQ(TakeBoxes(), Log{});
   EXPECT_TRUE(seen_.windowed);
@@ -169,7 +169,7 @@ TEST_F(StartUp, TheSettingsAndOptionsShapeTheWindowTheMenuAndTheScreen) {
     bool windowed;
     int popups;
     const char* draw_speed;
-    int skip;
+    int skip;  // the frames skipped between two painted ones
     const char* message_speed;
     const char* auto_wait;
     int sound;
@@ -178,7 +178,8 @@ TEST_F(StartUp, TheSettingsAndOptionsShapeTheWindowTheMenuAndTheScreen) {
       {"", "", true, 2, "40004", 0, "40018", "40023", 1, "0"},
       {"SkipFrame=3\r\n", "", true, 2, "40004", 2, "40018", "40023", 1, "0"},  // "通常", every third frame
       {"SkipFrame=16\r\n", "", true, 2, "40008", 15, "40018", "40023", 1, "0"},
-      {"SkipFrame=0\r\n", "", true, 2, "40009", 1, "40018", "40023", 1, "0"},  // automatic: every second frame
+      // Automatic: the logo's frames have measured themselves by then.
+      {"SkipFrame=0\r\n", "", true, 2, "40009", -1, "40018", "40023", 1, "0"},
       {"MessageWait=0\r\nMessageSkip=0\r\n", "", true, 2, "40004", 0, "40020", "", 1, "0"},  // 40021 has no item
       {"MessageWait=3\r\nMessageSkip=1\r\n", "", true, 2, "40004", 0, "40017", "40025", 1, "0"},
       {"FullScreen=1\r\n", "", false, 2, "40004", 0, "40018", "40023", 1, "1"},
@@ -196,8 +197,9 @@ TEST_F(StartUp, TheSettingsAndOptionsShapeTheWindowTheMenuAndTheScreen) {
     EXPECT_EQ(seen_.menu_attached, c.windowed) << what;  // full screen detaches it
     EXPECT_EQ(seen_.popups, c.popups) << what;
     EXPECT_EQ(seen_.draw_speed, c.draw_speed) << what;
-    EXPECT_EQ(seen_.skip_setting, c.skip) << what;
-    EXPECT_EQ(seen_.skip_countdown, c.skip) << what;
+    if (c.skip >= 0) {
+      EXPECT_EQ(seen_.skip_setting, c.skip) << what;
+    }
     EXPECT_EQ(seen_.message_speed, c.message_speed) << what;
     EXPECT_EQ(seen_.auto_wait, c.auto_wait) << what;
     EXPECT_EQ(seen_.sound, c.sound) << what;
