@@ -5,10 +5,10 @@
 namespace {
 
 const std::string kJumpTable(20, '\n');
-const std::string kConfig = "<config><system/></config>";
+const std::string kConfig = "<config><system><title menu=\"528,304\"/></system></config>";
 
-// The maker's logo: a few grey pixels.
-std::string Brand() { return MakeBmp(BmpSpec(4, 4, 32), [](int, int) { return 0xFF606060u; }); }
+// The maker's logo and the title's picture: a few grey pixels.
+std::string Grey() { return MakeBmp(BmpSpec(4, 4, 32), [](int, int) { return 0xFF606060u; }); }
 
 std::string Le32(size_t value) {
   std::string bytes(4, '\0');
@@ -35,7 +35,11 @@ void WriteSystemPack(const TempDir& dir, const std::string& where, const PackOpt
 void WriteScriptPacks(const TempDir& dir, const std::string& where, const std::string& script,
                       const PackOptions& options) {
   dir.Write(where + "script.saf",
-            WritePack({{"_start.txt", script}, {"iv.txt", kJumpTable}, {"config.xml", kConfig}, {"brand.bmp", Brand()}},
+            WritePack({{"_start.txt", script},
+                       {"iv.txt", kJumpTable},
+                       {"config.xml", kConfig},
+                       {"brand.bmp", Grey()},
+                       {"title/title.bmp", Grey()}},
                       options));
   dir.Write(where + "sound.saf", WritePack({{"bgm/M01.ogg", "ogg"}}, options));
 }
@@ -44,6 +48,7 @@ void WriteLooseScripts(const TempDir& dir, const std::string& where, const std::
   dir.Write(where + "script/data/_start.txt", script);
   dir.Write(where + "script/data/iv.txt", kJumpTable);
   dir.Write(where + "script/data/config.xml", kConfig);
-  dir.Write(where + "script/data/brand.bmp", Brand());
+  dir.Write(where + "script/data/brand.bmp", Grey());
+  dir.Write(where + "script/data/title/title.bmp", Grey());
   if (sound_folder) dir.MakeDir(where + "script/sound/bgm");
 }

@@ -13,8 +13,9 @@ std::string SilentWave();
 // Below the folder `where` of dir ("" or "name/"), packs made with the options: "system.saf" with the two
 // system sounds and a small grey picture "SYSTEM".
 void WriteSystemPack(const TempDir& dir, const std::string& where, const PackOptions& options = PackOptions{});
-// "script.saf" with the script "_start.txt", an "iv.txt" of empty headers, a "config.xml" with an empty
-// system section and the logo "brand", and "sound.saf" with one piece of music.
+// "script.saf" with the script "_start.txt", an "iv.txt" of empty headers, a "config.xml" whose system
+// section puts the title's menu at (528, 304), the logo "brand" and the title's picture "title/title", and
+// "sound.saf" with one piece of music.
 void WriteScriptPacks(const TempDir& dir, const std::string& where, const std::string& script,
                       const PackOptions& options = PackOptions{});
 // The same scripts as loose files in "script/data", with the folder "script/sound" when asked.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "game/font_list.h"
 #include "game/frame_requests.h"
 #include "game/frame_step.h"
+#include "game/main_window_globals.h"
 #include "game/program_options.h"
 #include "game/running_script.h"
 #include "game/system_image.h"
@@ -24,17 +25,19 @@
 #include "host/message_box.h"
 #include "host/trace.h"
 #include "platform/sound_manager.h"
+#include "resources/program_resources.h"
 #include "script/scr_gui/back_log.h"
 #include "script/scr_gui/game_command.h"
+#include "script/scr_gui/game_script.h"
 #include "script/scr_gui/load_slot.h"
 #include "script/scr_gui/save_file.h"
 #include "script/scr_gui/seen_pictures.h"
-#include "script/script_globals.h"
-#include "script/variables.h"
 #include "script/scr_gui/system_data.h"
 #include "script/scr_gui/title_screen.h"
-#include "script/script_exception.h"
+#include "script/script_globals.h"
+#include "script/variables.h"
 #include "tests/game/command_doubles.h"
+#include "tests/game/dialog_doubles.h"
 #include "tests/game/frame_driver.h"
 #include "tests/game/frame_fixture.h"
 #include "tests/game/game_data.h"
@@ -46,6 +49,9 @@
 namespace {
 
 using Log = std::vector<std::string>;
+
+// The title's buttons, in its menu column at (528, 304): button i at 48 × i below, 248 × 40.
+enum TitleButton { kStart = 1, kLoad = 2, kQuit = 5 };
 
 // The scripts mark the places they pass with ".fls <word>", a command whose handler is a logging double:
 // the marks passed, in order.
@@ -65,32 +71,47 @@ Log StartLines(const host::TraceCapture& trace) {
 }
 
 // The data of a game in a folder of its own, the program's folder ("game") current: the packs or loose
-// files in "game" itself ("./") or beside it in "data" ("../data/"). The player clicks in every frame, which
-// takes the brand logo away in three.
+// files in "game" itself ("./") or beside it in "data" ("../data/"). The player holds the pointer over one
+// of the title's buttons and clicks in every frame: the brand logo goes in three frames, and every title
+// answers that button once its fade-in is over.
 class RunLoop : public FrameFixture {
  protected:
   void SetUp() override {
     FrameFixture::SetUp();
-    driver_.Start();
-    driver_.player = [](int, InputState& input) { input.pressed |= INPUT_LBUTTON; };
     ResetDoubles();
     ResetSpineDoubles();
+    ResetDialogDoubles();
     g_UseArchives = 0;
     g_SystemData = SystemData();
+    menu_ = host::LoadMenu(&module_, 110);
+    g_Menu = menu_;
     root_ = std::make_unique<TempDir>();
     program_ = root_->MakeDir("game");
     cwd_ = std::make_unique<CurrentDir>(program_);
+    driver_.frames = 0;
+    driver_.Start();
+    driver_.player = [this](int frame, InputState& input) {
+      input.mouse_x = 528 + 124;
+      input.mouse_y = 304 + 48 * button_ + 20;
+      input.pressed |= INPUT_LBUTTON;
+      if (on_frame) on_frame(frame);
+    };
   }
   void TearDown() override {
     cwd_.reset();
     root_.reset();
+    on_frame = nullptr;
+    button_ = kStart;
+    g_Menu = nullptr;
+    host::DestroyMenu(menu_);
     g_UseArchives = 0;
     g_MenuRequest = MENUREQ_NONE;
+    g_QuitRequest = 0;
     ResetDoubles();
     ResetSpineDoubles();
+    ResetDialogDoubles();
     FrameFixture::TearDown();
   }
-
 
  public:
   // "game/" or "data/"
@@ -129,7 +150,12 @@ class RunLoop : public FrameFixture {
   std::unique_ptr<TempDir> root_;
   std::string program_;
   std::unique_ptr<CurrentDir> cwd_;
+  host::Module module_{ProgramResourceText()};
+  host::MenuHandle menu_ = nullptr;
   FrameDriver driver_{clock_, 10};
+  int button_ = kStart;
+  // Runs in every frame after the player's input.
+  std::function<void(int frame)> on_frame;
 };
 
 TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
@@ -137,7 +163,7 @@ TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
     const char* what;
     std::function<void(RunLoop&)> layout;
     int use_archives;
-    const char* seen;  // data folder, then the kinds of the script and sound archives; or the error
+    const char* seen;  // the data folder, the kinds of the script and sound archives, the mark; or the error
   } const cases[] = {
       {"the packs beside the program", [](RunLoop& t) { t.Game(".fls P\n"); }, 0, "./ pack pack P"},
       {"system.saf here: ../data/ is never looked at",
@@ -190,10 +216,10 @@ TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
     c.layout(*this);
     g_UseArchives = c.use_archives;
     std::string seen;
-    Doubles().title_screen = [&seen] {
+    on_frame = [&seen](int frame) {
+      if (frame != 1) return;
       const auto kind = [](Archive* archive) { return ArchiveGetFolder(archive) != nullptr ? "folder" : "pack"; };
       seen = g_DataDir + " " + kind(g_ScriptArchive) + " " + kind(g_SoundArchive);
-      return 1;
     };
     const std::string error = Run();
     const Log marks = Marks();
@@ -203,19 +229,27 @@ TEST_F(RunLoop, TheDataFolderAndTheArchivesFollowWhatIsThere) {
 
 TEST_F(RunLoop, StartsUpInOrderAndTakesEverythingDownAfterTheLastGame) {
   Game(".fls P\n");
+  button_ = kQuit;
   int fonts = -1;
-  Doubles().title_screen = [&fonts] {
-    fonts = static_cast<int>(g_FontList->size());
-    g_Variables.SetInt("KEPT", 1);
-    g_PageVariables.SetInt("KEPT", 1);
-    return 0;
+  Log grey;
+  on_frame = [&](int frame) {
+    if (frame == 1) {  // the logo
+      fonts = static_cast<int>(g_FontList->size());
+      for (const uint32_t id : {40003u, 40010u, 40011u, 40013u, 40027u, 40028u, 40029u})
+        if (!host::IsMenuCommandEnabled(g_Menu, id)) grey.push_back(std::to_string(id));
+      g_Variables.SetInt("KEPT", 1);
+      g_PageVariables.SetInt("KEPT", 1);
+    }
   };
   host::TraceCapture trace;
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(TakeSpineLog(), Log{"TitleScreen"});
   EXPECT_EQ(Marks(), Log{});  // the title ended the program
-  EXPECT_EQ(driver_.frames, 3);  // the logo's fade in, hold and fade out, each cut short by a click
   EXPECT_GE(fonts, 0);
+  // Between games the scenario commands are grey, while the logo shows the settings too.
+  EXPECT_EQ(grey, (Log{"40003", "40010", "40011", "40013", "40027", "40028", "40029"}));
+  for (const uint32_t id : {40027u, 40028u, 40029u}) EXPECT_TRUE(host::IsMenuCommandEnabled(g_Menu, id)) << id;
+  EXPECT_TRUE(host::IsMenuCommandEnabled(g_Menu, 40003));  // the game began: its title is on
+  EXPECT_FALSE(host::IsMenuCommandEnabled(g_Menu, 40011));  // the title never let it go further
   EXPECT_EQ(g_Variables.Count(), 0u);  // both tables emptied after the last game
   EXPECT_EQ(g_PageVariables.Count(), 0u);
   EXPECT_EQ(StartLines(trace), Log{"Initial Start\n"});
@@ -224,20 +258,19 @@ TEST_F(RunLoop, StartsUpInOrderAndTakesEverythingDownAfterTheLastGame) {
 }
 
 TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
-  // Save slot 5 resumes after the first page break. The first mark of a game may ask for a load from the
-  // menu, as the player would.
+  // Save slot 5 resumes after the first page break.
   struct Case {
     const char* what;
-    std::vector<int> titles;  // what the title answers, game after game
-    int load_in_game;         // the list index the first game's first mark asks to load, or -1
-    int title_screens;
+    int button;        // what the player chooses at the title
+    int title_request;  // a menu request while the first title fades in, or none
+    int load_in_game;   // the list index the first game's first mark asks to load, or -1
     Log traces;
-    Log texts;
+    Log marks;
   } const cases[] = {
-      {"a script that ends by itself ends the program", {1}, -1, 1, {"Initial Start\n"}, {"A", "B"}},
-      {"the title again", {-1, 0}, -1, 2, {"Initial Start\n", "Reset Start\n"}, {}},
-      {"a save loaded from the title, within the same game", {6}, -1, 1, {"Initial Start\n"}, {"B"}},
-      {"a save loaded during a game: the next game loads it without the title", {1}, 4, 1,
+      {"a script that ends by itself ends the program", kStart, MENUREQ_NONE, -1, {"Initial Start\n"}, {"A", "B"}},
+      {"the title again", kQuit, MENUREQ_TITLE, -1, {"Initial Start\n", "Reset Start\n"}, {}},
+      {"a save loaded from the title, within the same game", kLoad, MENUREQ_NONE, -1, {"Initial Start\n"}, {"B"}},
+      {"a save loaded during a game: the next game loads it without the title", kStart, MENUREQ_NONE, 4,
        {"Initial Start\n", "Load Start (number=4)\n"}, {"A", "B"}},
   };
   for (const Case& c : cases) {
@@ -247,8 +280,12 @@ TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
     root_->MakeDir("game/save");
     g_CurrentPage = 1;  // the page after the first break
     ASSERT_EQ(SaveToSlot(5, "five"), 1);
-    size_t title = 0;
-    Doubles().title_screen = [&] { return c.titles.at(title++); };
+    button_ = c.button;
+    QueueDialogAnswer(4);  // the load dialog's choice: list index 4, save file number 5
+    const int request = c.title_request;
+    on_frame = [request](int frame) {
+      if (frame == 10) g_MenuRequest = request;  // the logo took three frames
+    };
     int load = c.load_in_game;
     SetHandlerDouble(CommandType::FLS, [&load](GameCommand& command) -> ScriptCommand* {
       if (load < 0) return command.NextCommand();
@@ -260,18 +297,16 @@ TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
     });
     host::TraceCapture trace;
     EXPECT_EQ(Run(), "") << c.what;
-    const Log spine = TakeSpineLog();
-    EXPECT_EQ(std::count(spine.begin(), spine.end(), "TitleScreen"), c.title_screens) << c.what;
     EXPECT_EQ(StartLines(trace), c.traces) << c.what;
-    EXPECT_EQ(Marks(), c.texts) << c.what;
+    EXPECT_EQ(Marks(), c.marks) << c.what;
   }
 }
 
 TEST_F(RunLoop, ANewGameSkipsThePrologueToItsLabelWhenAsked) {
   struct Case {
     const char* script;
-    int32_t skip;
-    Log commands;
+    int answer;  // to the title's question whether to skip
+    Log marks;
   } const cases[] = {
       {".fls A\n\n.lab PRSK\n.fls B\n", 0, {"A", "B"}},
       {".fls A\n\n.lab PRSK\n.fls B\n", 1, {"B"}},
@@ -282,19 +317,19 @@ TEST_F(RunLoop, ANewGameSkipsThePrologueToItsLabelWhenAsked) {
     TearDown();
     SetUp();
     Game(c.script);
-    Doubles().title_screen = [&c] {
-      g_PrologueSkip = c.skip;
-      return 1;
-    };
+    // A finished prologue is in the system data: the title asks.
+    SetGameFlag(kPrologueSkipFlag);
+    GameScript().WriteSystemData();
+    QueueDialogAnswer(c.answer);
     EXPECT_EQ(Run(), "") << c.script;
-    EXPECT_EQ(Marks(), c.commands) << c.script << " " << c.skip;
+    EXPECT_EQ(TakeDialogLog(), Log{"YesNoBox プロローグをスキップしますか？"}) << c.script;
+    EXPECT_EQ(Marks(), c.marks) << c.script << " " << c.answer;
     EXPECT_EQ(g_PrologueSkip, 0);
   }
 }
 
 TEST_F(RunLoop, AGameThatSetsReprOffersThePrologueSkipFromThenOn) {
   Game(".pst repr = 1\n");
-  Doubles().title_screen = [] { return 1; };
   EXPECT_EQ(Run(), "");
   EXPECT_EQ(TestGameFlag(kPrologueSkipFlag), 1);
   EXPECT_EQ(g_SystemData.flags[SystemData::kFlagBytes - 1], 0x01);
@@ -303,45 +338,55 @@ TEST_F(RunLoop, AGameThatSetsReprOffersThePrologueSkipFromThenOn) {
 TEST_F(RunLoop, ErrorsOfTheTitleAndTheScriptEndTheLoopAfterItsCleanUp) {
   struct Case {
     const char* what;
-    const char* script;
-    std::function<int()> title;
+    std::function<void(RunLoop&)> layout;
+    bool quit;  // the close box confirmed during the title
     const char* error;
   } const cases[] = {
-      {"the quiet end in the title ends the program", ".fls A\n",
-       [] () -> int { throw ExceptionHandle().SetSource("main", 297).Format(1, nullptr, "Quit"); }, ""},
-      {"any other error of the title passes on", ".fls A\n",
-       [] () -> int { throw ExceptionHandle().SetSource("title", 5).Format(0, nullptr, "broken"); },
-       "0 title:5 broken"},
-      {"a script that does not compile", ".jmp\n", [] { return 1; }, "0 _start.txt:"},
+      {"the close box during the title ends the program quietly", [](RunLoop& t) { t.Game(".fls A\n"); }, true,
+       ""},
+      {"a title without its picture",
+       [](RunLoop& t) {
+         t.SystemPack("game/");
+         t.LooseScripts("game/");
+         std::filesystem::remove(t.root_->File("game/script/data/title/title.bmp"));
+       },
+       false, "0 script/scr_gui:"},
+      {"a script that does not compile", [](RunLoop& t) { t.Game(".jmp\n"); }, false, "0 _start.txt:"},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    Game(c.script);
-    Doubles().title_screen = c.title;
+    c.layout(*this);
+    const bool quit = c.quit;
+    on_frame = [quit](int frame) {
+      if (!quit || frame != 10) return;
+      g_QuitRequest = 1;
+      host::PostMessage(g_WindowHandle, host::msg::kChar, 'q', 0);  // the next message dispatched ends it
+    };
     host::TraceCapture trace;
     const std::string error = Run();
     EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << c.what;
-    EXPECT_EQ(error.empty(), std::string(c.error).empty()) << c.what;
+    EXPECT_EQ(error.empty(), std::string(c.error).empty()) << c.what << " " << error;
+    EXPECT_EQ(Marks(), Log{}) << c.what;
   }
 }
 
 TEST_F(RunLoop, AStepBackAskedForDuringTheLogoOnlyEndsIt) {
   Game(".fls A\n");
-  driver_.player = [](int frame, InputState&) {
+  on_frame = [](int frame) {
     if (frame == 1) g_MenuRequest = MENUREQ_BACK;  // Ctrl+Z, answered yes: the next frame throws it
   };
+  host::TraceCapture trace;
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(TakeSpineLog(), Log{"TitleScreen"});
-  EXPECT_EQ(driver_.frames, 1);
+  EXPECT_EQ(StartLines(trace), Log{"Initial Start\n"});
+  EXPECT_EQ(Marks(), Log{"A"});
 }
 
 TEST_F(RunLoop, AGameThatLeavesARecordInAPoolIsCaught) {
   Game(".fls A\n");
   void* leaked = nullptr;
-  Doubles().title_screen = [&leaked] {
-    leaked = BlockPool24.Alloc(1);
-    return 0;
+  on_frame = [&leaked](int frame) {
+    if (frame == 1) leaked = BlockPool24.Alloc(1);
   };
   host::TakeShownMessageBoxes();
   EXPECT_EQ(Run().substr(0, 7), "0 misc:");  // the box's Abort

@@ -5,9 +5,6 @@
 #include "script/scr_gui/settings_dialogs.h"
 #include "script/scr_gui/sound_volume.h"
 #include "script/scr_gui/timed_message.h"
-#include "script/scr_gui/title_screen.h"
-
-int32_t g_PrologueSkip = 0;
 
 namespace {
 
@@ -36,11 +33,6 @@ void ResetSpineDoubles() {
   log.clear();
   message_speed_index = 2;
   auto_wait_index = 3;
-}
-
-int TitleScreen() {
-  Log("TitleScreen");
-  return doubles.title_screen ? doubles.title_screen() : 0;
 }
 
 void ApplyBgmVolume(int on) {

@@ -7,7 +7,6 @@
 
 #include "game/main_window_globals.h"
 #include "game/win_main.h"
-#include "host/clock.h"
 #include "host/command_line.h"
 #include "host/gtk/test_support.h"
 #include "host/sound_device.h"
@@ -49,7 +48,7 @@ TEST_F(StartUpOnTheDesktop, OpensTheGameWindowCentredUnderItsMenuAndClosesItAtTh
   host::Rect client;
   int bar = 0;
   bool debug_popup = true;
-  Doubles().title_screen = [&] {
+  LookThenCloseAtTheFirstFrame([&] {
     mapped = host::gtk::PumpUntil(10000, [] { return host::gtk::IsMapped(g_WindowHandle); });
     // Once the window manager has settled, the client area is where it was asked to be.
     placed = host::gtk::PumpUntil(5000, [&] { return centred(host::GetWindowRect(g_WindowHandle)); });
@@ -57,14 +56,9 @@ TEST_F(StartUpOnTheDesktop, OpensTheGameWindowCentredUnderItsMenuAndClosesItAtTh
     bar = host::gtk::MenuBarHeight(g_WindowHandle);
     host::Rect title;
     debug_popup = host::gtk::MenuTitleScreenRect(g_WindowHandle, 2, &title);
-    return 0;
-  };
+  });
   const host::Module module(ProgramResourceText());
-  {
-    host::VirtualClock clock;
-    const ClockTicker ticker(clock);  // the brand logo's hold passes at once
-    EXPECT_EQ(WinMain(&module, nullptr, "", 1), 0);
-  }
+  EXPECT_EQ(WinMain(&module, nullptr, "", 1), 0);
 
   EXPECT_TRUE(mapped);
   EXPECT_TRUE(placed) << "the client area centred on the desktop";

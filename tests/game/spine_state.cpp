@@ -1,14 +1,15 @@
 #include "tests/game/spine_state.h"
 
-#include <chrono>
-
+#include "core/act.h"
 #include "game/frame_requests.h"
 #include "game/game_settings.h"
 #include "game/main_window_globals.h"
 #include "game/program_options.h"
 #include "host/menu.h"
 #include "host/message_box.h"
+#include "host/window.h"
 #include "platform/sound_settings.h"
+#include "tests/game/spine_doubles.h"
 
 void ResetSettingsAndOptions() {
   g_Settings = GameSettings();
@@ -53,15 +54,22 @@ std::string ScrambleSettingOf(const ArchiveScrambleTable& table) {
          Hex(table.entry16, sizeof table.entry16) + Hex(table.names, sizeof table.names);
 }
 
-ClockTicker::ClockTicker(host::VirtualClock& clock)
-    : thread_([this, &clock] {
-        while (!stop_) {
-          clock.Advance(20);
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-      }) {}
+namespace {
 
-ClockTicker::~ClockTicker() {
-  stop_ = true;
-  thread_.join();
+std::function<void()> looker;
+
+int LookThenClose(ACT* task, int message, intptr_t, intptr_t) {
+  if (message != ACTMSG_EXEC || task->user2 != 0) return 0;
+  task->user2 = 1;
+  if (looker) looker();
+  g_QuitRequest = 1;  // "終了してもよろしいですか？" answered yes
+  host::PostMessage(g_WindowHandle, host::msg::kChar, 'q', 0);
+  return 0;
+}
+
+}  // namespace
+
+void LookThenCloseAtTheFirstFrame(std::function<void()> look) {
+  looker = std::move(look);
+  Doubles().apply_bgm_volume = [](int) { LinkACT(0, MakeACT(LookThenClose, nullptr)); };
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/archive_scramble.h"
-#include "host/clock.h"
 
 // The state the start-up reads and writes, as the tests of the spine look at it and put it back.
 
@@ -23,16 +21,7 @@ std::vector<std::string> TakeBoxes();
 // The table as the "ArchiveScramble" setting spells it: 272 lower-case hexadecimal digits.
 std::string ScrambleSettingOf(const ArchiveScrambleTable& table);
 
-// Moves a virtual clock on from a thread of its own, for a run whose frames the test does not drive: the
-// brand logo's five-second hold passes in a moment.
-class ClockTicker {
- public:
-  explicit ClockTicker(host::VirtualClock& clock);
-  ~ClockTicker();
-  ClockTicker(const ClockTicker&) = delete;
-  ClockTicker& operator=(const ClockTicker&) = delete;
-
- private:
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
+// The player who looks at the started program and closes it: once start-up has applied the sound switches
+// (the last call before its first frame, made after the task levels exist), a task at level 0 runs `look`
+// in the first frame and confirms the close box, so that the run ends quietly during the brand logo.
+void LookThenCloseAtTheFirstFrame(std::function<void()> look);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +45,7 @@ using Log = std::vector<std::string>;
 
 // What the running program looks like from the title screen.
 struct Seen {
+  bool looked = false;
   bool windowed = false;
   bool menu_attached = false;
   int popups = 0;
@@ -53,6 +53,7 @@ struct Seen {
   std::string message_speed;
   std::string auto_wait;
   int skip_setting = -1;
+  int skip_countdown = -1;
   int sound = -1;
   std::string current_folder;
   host::Rect client;  // on the desktop
@@ -60,7 +61,7 @@ struct Seen {
 };
 
 // The program started on its folder as the player would, headless: the packs beside it, sound on a
-// device without output, a clock that runs fast.
+// device without output; the player looks at it in its first frame and closes it.
 class StartUp : public testing::Test {
  protected:
   void SetUp() override {
@@ -73,10 +74,7 @@ class StartUp : public testing::Test {
     program_ = dir_.MakeDir("game");
     WriteSystemPack(dir_, "game/");
     WriteScriptPacks(dir_, "game/", "あ\n");
-    Doubles().title_screen = [this] {
-      Look();
-      return 0;
-    };
+    LookThenCloseAtTheFirstFrame([this] { Look(); });
   }
   void TearDown() override {
     host::OverrideCommandLine(nullptr);
@@ -95,7 +93,6 @@ class StartUp : public testing::Test {
   int Start(const std::string& arguments = "") {
     const std::string line = host::QuoteArgument(program_ + "/sorvind") + (arguments.empty() ? "" : " " + arguments);
     host::OverrideCommandLine(line.c_str());
-    const ClockTicker ticker(clock_);
     return WinMain(&module_, nullptr, "", 1);
   }
   void Settings(const std::string& lines) { dir_.Write("game/sorvind.ini", "[SORVIND]\r\n" + lines); }
@@ -105,6 +102,7 @@ class StartUp : public testing::Test {
   }
 
   void Look() {
+    seen_.looked = true;
     seen_.windowed = g_Display->IsWindowed();
     seen_.menu_attached = host::GetMenu(g_WindowHandle) == g_Menu;
     seen_.popups = host::GetMenuItemCount(g_Menu);
@@ -112,6 +110,7 @@ class StartUp : public testing::Test {
     seen_.message_speed = CheckedAmong(40017, 40020);
     seen_.auto_wait = CheckedAmong(40021, 40025);
     seen_.skip_setting = g_Screen->SkipSetting();
+    seen_.skip_countdown = g_Screen->SkipCountdown();
     seen_.sound = SoundIsEnabled();
     seen_.current_folder = std::filesystem::current_path().string();
     seen_.client = host::GetWindowRect(g_WindowHandle);
@@ -120,7 +119,6 @@ class StartUp : public testing::Test {
 
   TempDir dir_;
   CurrentDir keep_{std::filesystem::current_path().string()};
-  host::VirtualClock clock_;
   std::string program_;
   host::Module module_{ProgramResourceText()};
   Seen seen_;
@@ -130,7 +128,7 @@ TEST_F(StartUp, ANormalRunGoesThroughTheSystemInOrderAndWritesTheSettingsBack) {
   host::TraceCapture trace;
   EXPECT_EQ(Start(), 0);
   EXPECT_EQ(TakeSpineLog(), (Log{"ApplyBgmVolume 1", "ApplyVoiceVolume 1", "ApplySeVolume 1", "SetMessageSpeed 2",
-                                 "SetAutoWait 3", "TitleScreen"}));
+                                 "SetAutoWait 3"}));
   EXPECT_EQ(trace.Lines().at(0), "DirectX=800\n");
   EXPECT_EQ(TakeBoxes(), Log{});
   EXPECT_TRUE(seen_.windowed);
@@ -178,8 +176,7 @@ TEST_F(StartUp, TheSettingsAndOptionsShapeTheWindowTheMenuAndTheScreen) {
       {"", "", true, 2, "40004", 0, "40018", "40023", 1, "0"},
       {"SkipFrame=3\r\n", "", true, 2, "40004", 2, "40018", "40023", 1, "0"},  // "通常", every third frame
       {"SkipFrame=16\r\n", "", true, 2, "40008", 15, "40018", "40023", 1, "0"},
-      // Automatic: the logo's frames have measured themselves by then.
-      {"SkipFrame=0\r\n", "", true, 2, "40009", -1, "40018", "40023", 1, "0"},
+      {"SkipFrame=0\r\n", "", true, 2, "40009", 1, "40018", "40023", 1, "0"},  // automatic: every second frame
       {"MessageWait=0\r\nMessageSkip=0\r\n", "", true, 2, "40004", 0, "40020", "", 1, "0"},  // 40021 has no item
       {"MessageWait=3\r\nMessageSkip=1\r\n", "", true, 2, "40004", 0, "40017", "40025", 1, "0"},
       {"FullScreen=1\r\n", "", false, 2, "40004", 0, "40018", "40023", 1, "1"},
@@ -197,9 +194,8 @@ TEST_F(StartUp, TheSettingsAndOptionsShapeTheWindowTheMenuAndTheScreen) {
     EXPECT_EQ(seen_.menu_attached, c.windowed) << what;  // full screen detaches it
     EXPECT_EQ(seen_.popups, c.popups) << what;
     EXPECT_EQ(seen_.draw_speed, c.draw_speed) << what;
-    if (c.skip >= 0) {
-      EXPECT_EQ(seen_.skip_setting, c.skip) << what;
-    }
+    EXPECT_EQ(seen_.skip_setting, c.skip) << what;
+    EXPECT_EQ(seen_.skip_countdown, c.skip) << what;
     EXPECT_EQ(seen_.message_speed, c.message_speed) << what;
     EXPECT_EQ(seen_.auto_wait, c.auto_wait) << what;
     EXPECT_EQ(seen_.sound, c.sound) << what;
@@ -271,18 +267,14 @@ TEST_F(StartUp, PacksMadeWithAnotherScrambleTableOpenWithTheTableOfTheSettingsFi
   for (uint8_t& byte : options.table.names) byte ^= 0xA5;
   WriteSystemPack(dir_, "game/", options);
   WriteScriptPacks(dir_, "game/", "あ\n", options);
-  const auto reached_title = [] {
-    const Log log = TakeSpineLog();
-    return std::find(log.begin(), log.end(), "TitleScreen") != log.end();
-  };
   {
     host::TraceCapture quiet;
     EXPECT_EQ(Start(), 0);
   }
-  EXPECT_FALSE(reached_title());
+  EXPECT_FALSE(seen_.looked) << "the packs do not open: the program ends before its first frame";
   Settings("ArchiveScramble=" + ScrambleSettingOf(options.table) + "\r\n");
   EXPECT_EQ(Start(), 0);
-  EXPECT_TRUE(reached_title());
+  EXPECT_TRUE(seen_.looked);
   SetArchiveScramble(built_in);
 }
 
