@@ -5,7 +5,6 @@
 #include "script/scr_gui/choice_commands.h"
 #include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
-#include "script/scr_gui/page_wait.h"
 
 namespace {
 
@@ -23,6 +22,7 @@ ScriptCommand* Handle(const char* name, GameCommand& command) {
 // The types whose handlers the game has built, by their log names.
 const std::map<CommandType, const char*> kBuiltHandlers = {
     {CommandType::MESSAGE, "MESSAGE"},
+    {CommandType::PAGE, "PAGE"},
 };
 
 class HookedCommand : public GameCommand {
@@ -58,7 +58,6 @@ ScriptCommand* HookedScript::NewNode() { return new HookedCommand(Line()); }
 
 ScriptCommand* ExecuteSel(GameCommand& command) { return Handle("SEL", command); }
 ScriptCommand* ExecuteSsl(GameCommand& command) { return Handle("SSL", command); }
-ScriptCommand* ExecutePage(GameCommand& command) { return Handle("PAGE", command); }
 ScriptCommand* ExecuteTof(GameCommand& command) { return Handle("TOF", command); }
 ScriptCommand* ExecuteEnd(GameCommand& command) { return Handle("END", command); }
 ScriptCommand* ExecuteEnd1(GameCommand& command) { return Handle("END1", command); }

@@ -111,9 +111,10 @@ TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndT
     int type;
     const char* handler;  // null: the script language's, which goes on with the next command here
   } const cases[] = {
-      // MESSAGE (1) goes to the text line, whose tests run it through Execute.
+      // MESSAGE (1) and PAGE (34) go to the text line and the page wait, whose tests run them through
+      // Execute.
       {10, "SEL"},  {24, "TOF"},  {26, "SSL"},  {27, "END"},  {28, "END1"}, {29, "END"},
-      {30, "SED"},    {34, "PAGE"}, {35, "FLS"},
+      {30, "SED"},    {35, "FLS"},
       {0, nullptr},   {5, nullptr},  {6, nullptr},  {7, nullptr},  {11, nullptr}, {13, nullptr}, {22, nullptr},
       {23, nullptr},  {31, nullptr}, {32, nullptr}, {33, nullptr}, {42, nullptr}, {200, nullptr}, {255, nullptr},
   };
