@@ -225,23 +225,14 @@ void WaitForPlayer(ButtonFrameWindow& box, int32_t next_page) {
   ShowButtonLevels(box);
 }
 
-// Greys the wait's menu items when the wait ends, also by an exception.
-class WaitMenuItems {
- public:
-  WaitMenuItems() { EnableWaitMenuItems(); }
-  ~WaitMenuItems() { GreyWaitMenuItems(); }
-  WaitMenuItems(const WaitMenuItems&) = delete;
-  WaitMenuItems& operator=(const WaitMenuItems&) = delete;
-};
-
 }  // namespace
 
-void EnableWaitMenuItems() {
+WaitMenuItems::WaitMenuItems() {
   host::EnableMenuCommand(g_Menu, kMenuShowVariables, true);
   if (g_ScenePlayMode == 0) host::EnableMenuCommand(g_Menu, kMenuSave, true);
 }
 
-void GreyWaitMenuItems() {
+WaitMenuItems::~WaitMenuItems() {
   host::EnableMenuCommand(g_Menu, kMenuSave, false);
   host::EnableMenuCommand(g_Menu, kMenuShowVariables, false);
 }

@@ -20,7 +20,12 @@ void WaitAtPageBreak(int32_t next_page);
 // such label, which ends the run). False, target untouched, when there is no jump to take.
 bool TakeDebugJump(const GameCommand& command, ScriptCommand** target);
 
-// The menu items "変数表示" and "セーブする(&S)" while the story waits for the player (saving not in the scene
-// replay), greyed again when it goes on.
-void EnableWaitMenuItems();
-void GreyWaitMenuItems();
+// The menu items "変数表示" and "セーブする(&S)" (saving not in the scene replay), enabled while the story waits
+// for the player: for the scope of this object, greyed again however the scope is left.
+class WaitMenuItems {
+ public:
+  WaitMenuItems();
+  ~WaitMenuItems();
+  WaitMenuItems(const WaitMenuItems&) = delete;
+  WaitMenuItems& operator=(const WaitMenuItems&) = delete;
+};

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "script/scr_gui/choice_commands.h"
 #include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
 
@@ -23,6 +22,8 @@ ScriptCommand* Handle(const char* name, GameCommand& command) {
 const std::map<CommandType, const char*> kBuiltHandlers = {
     {CommandType::MESSAGE, "MESSAGE"},
     {CommandType::PAGE, "PAGE"},
+    {CommandType::SEL, "SEL"},
+    {CommandType::SSL, "SSL"},
 };
 
 class HookedCommand : public GameCommand {
@@ -56,8 +57,6 @@ void ResetDoubles() {
 
 ScriptCommand* HookedScript::NewNode() { return new HookedCommand(Line()); }
 
-ScriptCommand* ExecuteSel(GameCommand& command) { return Handle("SEL", command); }
-ScriptCommand* ExecuteSsl(GameCommand& command) { return Handle("SSL", command); }
 ScriptCommand* ExecuteTof(GameCommand& command) { return Handle("TOF", command); }
 ScriptCommand* ExecuteEnd(GameCommand& command) { return Handle("END", command); }
 ScriptCommand* ExecuteEnd1(GameCommand& command) { return Handle("END1", command); }

@@ -10,12 +10,12 @@
 class GameCommand;
 class ScriptCommand;
 
-// Test doubles of what the game's command parts not built yet provide (the handlers of the choice and
-// ending commands): each logs its call and does nothing else, unless a test puts its own
-// handler in. The commands the game has built (the text line, the page break) run their handler double only
-// in a HookedScript, and only when a test has set one.
+// Test doubles of what the game's command parts not built yet provide (the handlers of the ending
+// commands): each logs its call and does nothing else, unless a test puts its own handler in. The commands
+// the game has built (text lines, choices, page breaks) run their handler double only in a HookedScript,
+// and only when a test has set one.
 
-// "MESSAGE あ", "SEL A あ", "PAGE", ...
+// "MESSAGE あ", "SEL A あ", "PAGE", "TOF", ...
 std::vector<std::string>& CommandLog();
 std::vector<std::string> TakeCommandLog();
 
@@ -26,9 +26,9 @@ void SetHandlerDouble(CommandType type, HandlerDouble handler);
 // Every handler back to logging; the log emptied.
 void ResetDoubles();
 
-// A game script whose text lines and page breaks run the handler double set for their type, logged as the
-// doubles log, in place of the game's own handler; without one, and for every other command, they run as
-// the game runs them.
+// A game script whose text lines, choices and page breaks run the handler double set for their type,
+// logged as the doubles log, in place of the game's own handler; without one, and for every other command,
+// they run as the game runs them.
 class HookedScript : public GameScript {
  public:
   ScriptCommand* NewNode() override;

@@ -111,9 +111,9 @@ TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndT
     int type;
     const char* handler;  // null: the script language's, which goes on with the next command here
   } const cases[] = {
-      // MESSAGE (1) and PAGE (34) go to the text line and the page wait, whose tests run them through
-      // Execute.
-      {10, "SEL"},  {24, "TOF"},  {26, "SSL"},  {27, "END"},  {28, "END1"}, {29, "END"},
+      // MESSAGE (1), SEL (10), SSL (26) and PAGE (34) go to the text line, the choices and the page wait,
+      // whose tests run them through Execute.
+      {24, "TOF"},  {27, "END"},  {28, "END1"}, {29, "END"},
       {30, "SED"},    {35, "FLS"},
       {0, nullptr},   {5, nullptr},  {6, nullptr},  {7, nullptr},  {11, nullptr}, {13, nullptr}, {22, nullptr},
       {23, nullptr},  {31, nullptr}, {32, nullptr}, {33, nullptr}, {42, nullptr}, {200, nullptr}, {255, nullptr},
@@ -187,13 +187,13 @@ TEST_F(GameScriptRun, ControlCommandsRunAsTheScriptLanguageRunsThem) {
 }
 
 TEST_F(GameScriptRun, AScriptErrorCarriesTheLineOfTheCommandExecutingAndEndsTheRunWithoutItsLastFrame) {
-  auto script = Compile(".sel a あ\n.sel b い\n.sel c う\n\n.lab a\n\n.lab b\n\n.lab c\n");
+  auto script = Compile(".end1 a\n.end1 b\n.end1 c\n\n.lab a\n\n.lab b\n\n.lab c\n");
   ScriptCommand* first = script->FirstCommand();
   ScriptCommand* third = first->NextCommand()->NextCommand();
-  ASSERT_EQ(third->Type(), CommandType::SEL);
+  ASSERT_EQ(third->Type(), CommandType::END1);
   ASSERT_NE(third->Line(), first->Line());
-  // The choice looks up the chosen one's label, which raises the error with that command's line.
-  SetHandlerDouble(CommandType::SEL, [third](GameCommand&) -> ScriptCommand* {
+  // A handler raises an error with another command's line, as a choice looking up the chosen one's label.
+  SetHandlerDouble(CommandType::END1, [third](GameCommand&) -> ScriptCommand* {
     TextScript::ScriptError2 error;
     error.line = third->Line();
     std::strcpy(error.text, "ラベルの直前にページ区切りがありません");
@@ -205,7 +205,7 @@ TEST_F(GameScriptRun, AScriptErrorCarriesTheLineOfTheCommandExecutingAndEndsTheR
   } catch (const TextScript::ScriptError2& error) {
     EXPECT_EQ(error.line, first->Line());
   }
-  SetHandlerDouble(CommandType::SEL, [this, third](GameCommand&) -> ScriptCommand* {
+  SetHandlerDouble(CommandType::END1, [this, third](GameCommand&) -> ScriptCommand* {
     if (g_MessageBox != nullptr) WatchMessageBox();
     throw TextScript::ScriptError{third->Line(), 5};
   });

@@ -38,6 +38,7 @@
 #include "tests/game/dialog_doubles.h"
 #include "tests/game/spine_doubles.h"
 #include "tests/game/presentation_fixture.h"
+#include "tests/game/scripted_input.h"
 #include "tests/graphics/image_pixels.h"
 #include "tests/platform/pulled_sound.h"
 #include "tests/support/current_dir.h"
@@ -61,12 +62,7 @@ struct Seen {
   int16_t levels[Button::kButtonCount] = {};
 };
 
-// The player's part in one frame: what is pressed, held and pointed at.
-struct Input {
-  uint32_t pressed = 0;
-  uint32_t down = 0;
-  POINT pointer = kAway;
-};
+using Input = FrameInput;
 
 template <class Base>
 class PageWaitOn : public PresentationTestOn<Base> {
@@ -85,13 +81,7 @@ class PageWaitOn : public PresentationTestOn<Base> {
     g_Variables.Clear();
     g_PageVariables.Clear();
     ClearBackLog();
-    for (const uint32_t id : {40010u, 40013u}) {
-      host::MenuItem item;
-      item.id = id;
-      item.grayed = true;
-      menu_.Append(std::move(item));
-    }
-    g_Menu = &menu_;
+    InstallWaitMenu(menu_);
     script_.Compile("あ\n\nい\n\nう\n\n.lab end\nえ\n", "test.txt");
     // As a text line leaves it.
     this->box_->Show();
@@ -120,17 +110,10 @@ class PageWaitOn : public PresentationTestOn<Base> {
   // that has not ended after 2000 frames fails the test.
   void Player(std::function<Input(int frame)> input) {
     seen_.clear();
-    this->driver.frames = 0;
-    this->driver.player = [this, input](int frame, InputState& state) {
-      if (frame > 2000) throw ExceptionHandle().Format(1, nullptr, "the wait does not end");
-      const Input in = input(frame);
-      state.pressed = in.pressed;
-      state.down = in.down;
-      state.mouse_x = in.pointer.x;
-      state.mouse_y = in.pointer.y;
+    ScriptInput(this->driver, std::move(input), [this](int frame) {
       seen_.push_back(Look());
       OnFrame(frame);
-    };
+    });
   }
   virtual void OnFrame(int /*frame*/) {}
 
@@ -169,7 +152,7 @@ class PageWaitOn : public PresentationTestOn<Base> {
     return false;
   }
 
-  static Input Click(uint32_t pressed, POINT at = kAway) { return Input{pressed, 0, at}; }
+  static Input Click(uint32_t pressed, POINT at = kAway) { return ClickAt(pressed, at); }
 
   GameScript script_;
   host::Menu menu_;

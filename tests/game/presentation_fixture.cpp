@@ -1,6 +1,7 @@
 #include "tests/game/presentation_fixture.h"
 
 #include "game/game_settings.h"
+#include "game/main_window_globals.h"
 #include "graphics/sprite.h"
 #include "script/scr_gui/button_frame_window.h"
 #include "script/scr_gui/presentation.h"
@@ -27,6 +28,16 @@ Image* MakeSystemImage() {
   image->Create(800, 432);
   Paint(*image, SystemPixel);
   return image;
+}
+
+void InstallWaitMenu(host::Menu& menu) {
+  for (const uint32_t id : {40010u, 40013u}) {
+    host::MenuItem item;
+    item.id = id;
+    item.grayed = true;
+    menu.Append(std::move(item));
+  }
+  g_Menu = &menu;
 }
 
 ButtonFrameWindow* SetUpPresentation(Screen* screen) {

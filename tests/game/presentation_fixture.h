@@ -9,6 +9,7 @@
 #include "game/button_frame_window.h"
 #include "tests/game/frame_fixture.h"
 #include "game/message_window.h"
+#include "host/menu.h"
 #include "tests/game/window_fixture.h"
 
 // The pixel the presentation's system image holds at (x, y): every channel a different function of the
@@ -16,6 +17,8 @@
 uint32_t SystemPixel(int x, int y);
 // A new 800 × 432 system image of those pixels.
 Image* MakeSystemImage();
+// The menu bar's items that the game's waits enable and grey, both grey, and the menu made g_Menu.
+void InstallWaitMenu(host::Menu& menu);
 // The presentation's globals made under the screen, g_Settings back to its defaults; and taken down again.
 ButtonFrameWindow* SetUpPresentation(Screen* screen);
 void TearDownPresentation();

@@ -278,7 +278,9 @@ TEST_F(TextLineVoiceTest, TheVoicesNextToTheLine) {
     line->Execute();
     EXPECT_EQ(line->Type(), CommandType::MESSAGE);
     EXPECT_EQ(sounds_.Playing(3), c.playing);
-    if (c.started > 0) EXPECT_EQ(StreamGetId(3), before + c.started);
+    if (c.started > 0) {
+      EXPECT_EQ(StreamGetId(3), before + c.started);
+    }
     ASSERT_EQ(g_BackLog.size(), 1u);
     EXPECT_EQ(g_BackLog.back().voice, c.voice);
 
