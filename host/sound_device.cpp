@@ -120,6 +120,11 @@ bool SoundBuffer::SetVolume(int32_t volume) {
   return true;
 }
 
+int32_t SoundBuffer::GetVolume() const {
+  const std::lock_guard<std::mutex> lock(mixer_->Mutex());
+  return voice_->volume;
+}
+
 bool SoundBuffer::SetPan(int32_t pan) {
   if (pan < -10000 || pan > 10000) return false;
   const std::lock_guard<std::mutex> lock(mixer_->Mutex());

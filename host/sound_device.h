@@ -59,6 +59,7 @@ class SoundBuffer {
   // Gives a lost buffer its memory back (zeroed); its samples must be written again.
   bool Restore();
   bool SetVolume(int32_t volume);
+  int32_t GetVolume() const;
   bool SetPan(int32_t pan);
   bool SetFrequency(uint32_t frequency);
 

@@ -17,14 +17,6 @@ constexpr int kOpaque = 255;
 constexpr int kFadeStep = 2;         // to or from a plain background
 constexpr int kCrossFadeStep = 16;   // from one picture to the next
 
-// Shows the level in the sprite's alpha blend and lets one frame pass.
-void ShowLevel(Sprite* sprite, int level) {
-  sprite->blit.flags = BLEND_ALPHA;
-  sprite->blit.level = static_cast<int16_t>(level);
-  sprite->SetChanged(DrawNode::kContentChanged);
-  StepFrame();
-}
-
 // A sprite showing g_WorkImage above the background sprite, for the length of a fade.
 class FadeSprite {
  public:
@@ -38,7 +30,7 @@ class FadeSprite {
   std::optional<ScriptException> FadeIn(int step) {
     try {
       for (int level = 0;; level = std::min(level + step, kOpaque)) {
-        ShowLevel(sprite_, level);
+        ShowAlphaLevel(sprite_, level);
         if (level == kOpaque) return std::nullopt;
       }
     } catch (const ScriptException& request) {
@@ -52,12 +44,19 @@ class FadeSprite {
 
 }  // namespace
 
+void ShowAlphaLevel(Sprite* sprite, int level) {
+  sprite->blit.flags = BLEND_ALPHA;
+  sprite->blit.level = static_cast<int16_t>(level);
+  sprite->SetChanged(DrawNode::kContentChanged);
+  StepFrame();
+}
+
 bool TransitionsAreInstant() { return g_Settings.display_speed != 0 || g_SkipMode.mode != kSkipOff; }
 
 void FadeOutBackground() {
   g_Transition |= TRANSITION_FADED;
   for (int level = kOpaque;; level = std::max(level - kFadeStep, 0)) {
-    ShowLevel(g_BackgroundSprite, level);
+    ShowAlphaLevel(g_BackgroundSprite, level);
     if (level == 0) break;
   }
   ShowPlainBackground(kColourBlack);

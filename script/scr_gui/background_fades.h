@@ -4,6 +4,11 @@
 // FadeToWhite or ShowBackgroundTransition still leaves the new picture in the background and the temporary
 // sprite gone before it is passed on; during FadeOutBackground it is passed on at once.
 
+class Sprite;
+
+// Shows the sprite in its alpha blend at the level, its change marked, and lets one frame pass.
+void ShowAlphaLevel(Sprite* sprite, int level);
+
 // True while every transition is instant: the display setting is fast, or the story is being skipped.
 bool TransitionsAreInstant();
 

@@ -57,8 +57,4 @@ void ResetDoubles() {
 
 ScriptCommand* HookedScript::NewNode() { return new HookedCommand(Line()); }
 
-ScriptCommand* ExecuteTof(GameCommand& command) { return Handle("TOF", command); }
-ScriptCommand* ExecuteEnd(GameCommand& command) { return Handle("END", command); }
-ScriptCommand* ExecuteEnd1(GameCommand& command) { return Handle("END1", command); }
 ScriptCommand* ExecuteSed(GameCommand& command) { return Handle("SED", command); }
-ScriptCommand* ExecuteFls(GameCommand& command) { return Handle("FLS", command); }
