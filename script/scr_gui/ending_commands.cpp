@@ -11,8 +11,10 @@
 #include "script/scr_gui/background_fades.h"
 #include "script/scr_gui/ending_screen.h"
 #include "script/scr_gui/game_command.h"
+#include "script/scr_gui/page_wait.h"
 #include "script/scr_gui/presentation.h"
 #include "script/script_exception.h"
+#include "script/script_globals.h"
 
 namespace {
 
@@ -53,4 +55,11 @@ ScriptCommand* ExecuteEnd(GameCommand&) {
 ScriptCommand* ExecuteEnd1(GameCommand&) {
   FadeToBlack();
   BackToTitle();
+}
+
+ScriptCommand* ExecuteSed(GameCommand& command) {
+  if (g_ScenePlayMode == 0) return command.NextCommand();
+  // The replayed scene's last wait: the story's read flags and current page are not the replay's to change.
+  WaitAtPageBreak(command.Aux());
+  return nullptr;
 }

@@ -20,8 +20,11 @@ class GameCommand : public ScriptCommand {
   static void* operator new(size_t size);
   static void operator delete(void* element);
 
+ protected:
+  // Runs the handler of the command's type; a derived command may stand in for handlers.
+  virtual ScriptCommand* Dispatch();
+
  private:
-  ScriptCommand* Dispatch();
   // SFS: the scene reached, kept once among the scene-replay flags.
   ScriptCommand* AddScenePlayFlag();
 };

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
 
 namespace {
@@ -20,20 +19,20 @@ ScriptCommand* Handle(const char* name, GameCommand& command) {
 
 // The types whose handlers the game has built, by their log names.
 const std::map<CommandType, const char*> kBuiltHandlers = {
-    {CommandType::MESSAGE, "MESSAGE"},
-    {CommandType::PAGE, "PAGE"},
-    {CommandType::SEL, "SEL"},
-    {CommandType::SSL, "SSL"},
+    {CommandType::MESSAGE, "MESSAGE"}, {CommandType::PAGE, "PAGE"}, {CommandType::SEL, "SEL"},
+    {CommandType::SSL, "SSL"},         {CommandType::TOF, "TOF"},   {CommandType::END, "END"},
+    {CommandType::END1, "END1"},       {CommandType::END2, "END2"}, {CommandType::SED, "SED"},
+    {CommandType::FLS, "FLS"},
 };
 
 class HookedCommand : public GameCommand {
  public:
   using GameCommand::GameCommand;
 
-  ScriptCommand* Execute() override {
+  ScriptCommand* Dispatch() override {
     const auto built = kBuiltHandlers.find(Type());
     if (built != kBuiltHandlers.end() && doubles.count(Type()) != 0) return Handle(built->second, *this);
-    return GameCommand::Execute();
+    return GameCommand::Dispatch();
   }
 };
 static_assert(sizeof(HookedCommand) == sizeof(GameCommand), "a hooked command is one element of BlockPool32");
@@ -57,4 +56,3 @@ void ResetDoubles() {
 
 ScriptCommand* HookedScript::NewNode() { return new HookedCommand(Line()); }
 
-ScriptCommand* ExecuteSed(GameCommand& command) { return Handle("SED", command); }

@@ -10,25 +10,22 @@
 class GameCommand;
 class ScriptCommand;
 
-// Test doubles of what the game's command parts not built yet provide (the handlers of the ending
-// commands): each logs its call and does nothing else, unless a test puts its own handler in. The commands
-// the game has built (text lines, choices, page breaks) run their handler double only in a HookedScript,
-// and only when a test has set one.
+// Handler doubles for the game's own commands: in a HookedScript, a text line, choice, page break, TOF, END,
+// END1, END2, SED or FLS runs the double a test has set for its type, logged, in place of the game's handler;
+// without one, and for every other command, it runs as the game runs it.
 
 // "MESSAGE あ", "SEL A あ", "PAGE", "TOF", ...
 std::vector<std::string>& CommandLog();
 std::vector<std::string> TakeCommandLog();
 
-// Runs in place of the logging handler of the type (after logging); answers what the command answers.
+// Runs in place of the handler of the type (after logging); answers what the command answers.
 using HandlerDouble = std::function<ScriptCommand*(GameCommand& command)>;
 void SetHandlerDouble(CommandType type, HandlerDouble handler);
 
-// Every handler back to logging; the log emptied.
+// Every double removed; the log emptied.
 void ResetDoubles();
 
-// A game script whose text lines, choices and page breaks run the handler double set for their type,
-// logged as the doubles log, in place of the game's own handler; without one, and for every other command,
-// they run as the game runs them.
+// A game script whose commands run the handler doubles set for their types.
 class HookedScript : public GameScript {
  public:
   ScriptCommand* NewNode() override;

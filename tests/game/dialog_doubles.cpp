@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "script/scr_gui/message_boxes.h"
 #include "script/scr_gui/save_load_dialog.h"
 #include "script/scr_gui/settings_dialogs.h"
 
@@ -12,7 +11,9 @@ std::vector<std::string> log;
 std::deque<int> answers;
 std::function<void(const std::string&)> hook;
 
-int Call(const std::string& entry, int otherwise) {
+}  // namespace
+
+int DialogDoubleCall(const std::string& entry, int otherwise) {
   log.push_back(entry);
   if (hook) hook(entry);
   if (answers.empty()) return otherwise;
@@ -20,8 +21,6 @@ int Call(const std::string& entry, int otherwise) {
   answers.pop_front();
   return answer;
 }
-
-}  // namespace
 
 std::vector<std::string> TakeDialogLog() {
   std::vector<std::string> taken;
@@ -38,8 +37,7 @@ void ResetDialogDoubles() {
   hook = nullptr;
 }
 
-int YesNoBox(const char* text) { return Call(std::string("YesNoBox ") + text, 0); }
-int ShowSaveLoadDialog(int mode) { return Call("ShowSaveLoadDialog " + std::to_string(mode), -1); }
-void ShowSystemSettings() { Call("ShowSystemSettings", 0); }
-void ShowSoundSettings() { Call("ShowSoundSettings", 0); }
-int ShowHeroNameDialog() { return Call("ShowHeroNameDialog", -1); }
+int ShowSaveLoadDialog(int mode) { return DialogDoubleCall("ShowSaveLoadDialog " + std::to_string(mode), -1); }
+void ShowSystemSettings() { DialogDoubleCall("ShowSystemSettings", 0); }
+void ShowSoundSettings() { DialogDoubleCall("ShowSoundSettings", 0); }
+int ShowHeroNameDialog() { return DialogDoubleCall("ShowHeroNameDialog", -1); }

@@ -13,3 +13,5 @@ void QueueDialogAnswer(int answer);
 void SetDialogHook(std::function<void(const std::string& call)> hook);
 // The log, the queue and the hook emptied.
 void ResetDialogDoubles();
+// A call of a double: logged, the hook run, the next queued answer or otherwise.
+int DialogDoubleCall(const std::string& entry, int otherwise);

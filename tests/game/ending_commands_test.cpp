@@ -16,18 +16,23 @@
 #include "game/frame_requests.h"
 #include "game/frame_step.h"
 #include "game/game_settings.h"
+#include "game/main_window_globals.h"
 #include "graphics/image.h"
 #include "graphics/layer.h"
 #include "graphics/sprite.h"
 #include "host/clock.h"
+#include "host/menu.h"
 #include "platform/sound_manager.h"
 #include "platform/streaming.h"
 #include "script/scr_gui/game_script.h"
 #include "script/scr_gui/presentation.h"
 #include "script/scr_gui/sound_commands.h"
 #include "script/scr_gui/system_config.h"
+#include "script/scr_gui/system_data.h"
 #include "script/script_command.h"
 #include "script/script_exception.h"
+#include "script/script_globals.h"
+#include "script/variables.h"
 #include "tests/game/presentation_fixture.h"
 #include "tests/game/sound_fixture.h"
 #include "tests/graphics/image_pixels.h"
@@ -339,6 +344,50 @@ TEST_F(Ending, TofClosesAShownBoxAndAlwaysClearsTheShownText) {
     EXPECT_TRUE(window_->IsVisible()) << "the text window keeps its own flag";
     EXPECT_EQ(g_TextShown, 0);
   }
+}
+
+TEST_F(Ending, SedEndsAReplayedSceneAfterItsWaitWithoutTouchingTheStorysPagesAndElsewhereDoesNothing) {
+  host::Menu menu;
+  InstallWaitMenu(menu);
+  struct Case {
+    int32_t play_mode;
+    int32_t text_shown;
+    bool ends;     // answers null
+    bool waits;    // for the click in frame 5
+    bool snapshot;
+  } const cases[] = {
+      {1, 1, true, true, true},
+      {1, 0, true, false, true},  // nothing shown since the last wait
+      {0, 1, false, false, false},
+  };
+  driver.player = [](int frame, InputState& input) {
+    input.mouse_x = input.mouse_y = 100;
+    if (frame == 5) input.pressed |= INPUT_LBUTTON;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play_mode * 10 + c.text_shown);
+    ResetSystemData();
+    g_ScenePlayMode = c.play_mode;
+    g_CurrentPage = 7;
+    g_Variables.Clear();
+    g_Variables.SetInt("V", 3);
+    g_PageVariables.Clear();
+    box_->Show();
+    g_TextShown = c.text_shown;
+    driver.frames = 0;
+    ScriptCommand* const next = Execute(".sed\n.sed\n");
+    EXPECT_EQ(next == nullptr, c.ends);
+    if (!c.ends) {
+      EXPECT_EQ(next, script_->FirstCommand()->NextCommand());
+    }
+    EXPECT_EQ(driver.frames >= 5, c.waits) << driver.frames;
+    EXPECT_EQ(g_CurrentPage, 7);
+    EXPECT_EQ(TestGameFlag(7), 0) << "no read flag";
+    EXPECT_EQ(g_PageVariables.Find("V") != nullptr, c.snapshot);
+    EXPECT_EQ(g_TextShown, c.play_mode != 0 ? 0 : c.text_shown);
+  }
+  g_ScenePlayMode = 0;
+  g_Menu = nullptr;
 }
 
 }  // namespace

@@ -111,10 +111,8 @@ TEST_F(GameScriptRun, EveryPresentationTypeGoesToItsHandlerWhoseAnswerStandsAndT
     int type;
     const char* handler;  // null: the script language's, which goes on with the next command here
   } const cases[] = {
-      // MESSAGE (1), SEL (10), SSL (26) and PAGE (34) go to the text line, the choices and the page wait,
-      // whose tests run them through Execute.
-      {24, "TOF"},  {27, "END"},  {28, "END1"}, {29, "END"},
-      {30, "SED"},    {35, "FLS"},
+      // MESSAGE (1), SEL (10), SSL (26), PAGE (34), TOF (24), END (27, 29), END1 (28), SED (30) and FLS (35)
+      // go to the text line, the choices, the page wait and the endings, whose tests run them through Execute.
       {0, nullptr},   {5, nullptr},  {6, nullptr},  {7, nullptr},  {11, nullptr}, {13, nullptr}, {22, nullptr},
       {23, nullptr},  {31, nullptr}, {32, nullptr}, {33, nullptr}, {42, nullptr}, {200, nullptr}, {255, nullptr},
   };

@@ -30,13 +30,13 @@
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/game_script.h"
 #include "script/scr_gui/load_slot.h"
+#include "script/scr_gui/presentation.h"
 #include "script/scr_gui/save_file.h"
 #include "script/scr_gui/seen_pictures.h"
 #include "script/scr_gui/system_data.h"
 #include "script/scr_gui/title_screen.h"
 #include "script/script_globals.h"
 #include "script/variables.h"
-#include "tests/game/command_doubles.h"
 #include "tests/game/dialog_doubles.h"
 #include "tests/game/frame_driver.h"
 #include "tests/game/frame_fixture.h"
@@ -53,12 +53,19 @@ using Log = std::vector<std::string>;
 // The title's buttons, in its menu column at (528, 304): button i at 48 × i below, 248 × 40.
 enum TitleButton { kStart = 1, kLoad = 2, kQuit = 5 };
 
-// The scripts mark the places they pass with ".fls <word>", a command whose handler is a logging double:
-// the marks passed, in order.
+// The scripts mark the places they pass with ".fls <word>": no flash (the word is no variable), one frame.
+// The marks passed, in order, as the frames of the running game saw them.
+Log passed_marks;
+
+void NoteMark() {
+  if (g_GameScript == nullptr || g_LayerRoot == nullptr) return;  // between runs
+  const ScriptCommand* const command = g_GameScript->CurrentCommand();
+  if (command != nullptr && command->Type() == CommandType::FLS) passed_marks.push_back(command->Arg(0));
+}
+
 Log Marks() {
   Log marks;
-  for (const std::string& entry : TakeCommandLog())
-    if (entry.rfind("FLS", 0) == 0) marks.push_back(entry.substr(4));
+  marks.swap(passed_marks);
   return marks;
 }
 
@@ -78,7 +85,6 @@ class RunLoop : public FrameFixture {
  protected:
   void SetUp() override {
     FrameFixture::SetUp();
-    ResetDoubles();
     ResetSpineDoubles();
     ResetDialogDoubles();
     g_UseArchives = 0;
@@ -90,7 +96,9 @@ class RunLoop : public FrameFixture {
     cwd_ = std::make_unique<CurrentDir>(program_);
     driver_.frames = 0;
     driver_.Start();
+    passed_marks.clear();
     driver_.player = [this](int frame, InputState& input) {
+      NoteMark();
       input.mouse_x = 528 + 124;
       input.mouse_y = 304 + 48 * button_ + 20;
       input.pressed |= INPUT_LBUTTON;
@@ -107,7 +115,6 @@ class RunLoop : public FrameFixture {
     g_UseArchives = 0;
     g_MenuRequest = MENUREQ_NONE;
     g_QuitRequest = 0;
-    ResetDoubles();
     ResetSpineDoubles();
     ResetDialogDoubles();
     FrameFixture::TearDown();
@@ -283,18 +290,16 @@ TEST_F(RunLoop, StartCodesLinkOneGameToTheNext) {
     button_ = c.button;
     QueueDialogAnswer(4);  // the load dialog's choice: list index 4, save file number 5
     const int request = c.title_request;
-    on_frame = [request](int frame) {
-      if (frame == 10) g_MenuRequest = request;  // the logo took three frames
-    };
     int load = c.load_in_game;
-    SetHandlerDouble(CommandType::FLS, [&load](GameCommand& command) -> ScriptCommand* {
-      if (load < 0) return command.NextCommand();
-      g_LoadSlot = load;
-      g_MenuRequest = MENUREQ_LOAD;
-      load = -1;
-      RunFrame();  // throws the request
-      return nullptr;
-    });
+    on_frame = [request, &load](int frame) {
+      if (frame == 10) g_MenuRequest = request;  // the logo took three frames
+      // At the first mark, the load asked for from the menu: the next frame takes it.
+      if (load >= 0 && !passed_marks.empty()) {
+        g_LoadSlot = load;
+        g_MenuRequest = MENUREQ_LOAD;
+        load = -1;
+      }
+    };
     host::TraceCapture trace;
     EXPECT_EQ(Run(), "") << c.what;
     EXPECT_EQ(StartLines(trace), c.traces) << c.what;

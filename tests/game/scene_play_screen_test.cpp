@@ -11,6 +11,7 @@
 #include "game/frame_step.h"
 #include "game/running_script.h"
 #include "graphics/sprite.h"
+#include "script/scr_gui/ending_commands.h"
 #include "script/scr_gui/game_command.h"
 #include "script/scr_gui/game_script.h"
 #include "script/scr_gui/load_slot.h"
@@ -105,6 +106,7 @@ TEST_F(ScenePlayTest, AReplayedSceneRunsFromItsLabelAndComesBackToTheSamePageWit
     pages.clear();
     music.clear();
     AtTextLine(c.end);
+    SetHandlerDouble(CommandType::SED, ExecuteSed);  // logged, and run as the game runs it
     Click(kNextButton.x, kNextButton.y);
     Click(kEntry[0].x, kEntry[0].y);
     Rest(0, 0, 2);

@@ -4,7 +4,6 @@
 #include "script/scr_gui/message_speed.h"
 #include "script/scr_gui/settings_dialogs.h"
 #include "script/scr_gui/sound_volume.h"
-#include "script/scr_gui/timed_message.h"
 
 namespace {
 
@@ -56,9 +55,6 @@ int GetAutoWaitIndex() { return auto_wait_index; }
 int ShowFlagDialog() {
   Log("ShowFlagDialog");
   return -1;
-}
-void ShowTimedMessage(const char* text, uint32_t milliseconds) {
-  Log(std::string("ShowTimedMessage ") + text, static_cast<int>(milliseconds));
 }
 void ShowDebugWindow() { Log("ShowDebugWindow"); }
 
