@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "host/dialog.h"
@@ -53,12 +54,23 @@ ControlState* ControlOf(DialogHandle dialog, int id, std::initializer_list<Contr
   return nullptr;
 }
 
+bool SortsBefore(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : static_cast<unsigned char>(c); };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return lower(x) < lower(y); });
+}
+
 void Loop(DialogRecord& dialog) {
   while (!dialog.ended) {
     if (!dialog.pending.empty()) {
       const DialogNotification next = dialog.pending.front();
       dialog.pending.pop_front();
-      dialog.procedure(&dialog, msg::kCommand, (static_cast<uint32_t>(next.id) & 0xFFFF) | next.code << 16, 0);
+      if (next.message == msg::kCommand) {
+        dialog.procedure(&dialog, msg::kCommand, (static_cast<uint32_t>(next.id) & 0xFFFF) | next.code << 16, 0);
+      } else {
+        const uint32_t position = static_cast<uint16_t>(next.position);
+        dialog.procedure(&dialog, next.message, (next.code & 0xFFFF) | position << 16, next.id);
+      }
       continue;
     }
     Message message;
@@ -83,7 +95,15 @@ intptr_t DialogBoxParam(InstanceHandle instance, int id, WindowHandle owner, Dia
   dialog.param = param;
   dialog.owner = IsWindow(owner) ? owner : nullptr;
   dialog.view = view_maker != nullptr ? view_maker(dialog) : MakeHeadlessDialogView(dialog);
-  OpenDialogs().push_back(&dialog);
+  // Open while this runs, also when the procedure throws: the dialog then closes on the way out.
+  struct Opened {
+    explicit Opened(DialogRecord& record) : view(record.view) { OpenDialogs().push_back(&record); }
+    ~Opened() {
+      view.reset();
+      OpenDialogs().pop_back();
+    }
+    std::unique_ptr<DialogView>& view;
+  } opened(dialog);
 
   const int first = dialog.FirstToFocus();
   const int first_id = first >= 0 ? dialog.controls[static_cast<size_t>(first)].control.id : -1;
@@ -95,8 +115,6 @@ intptr_t DialogBoxParam(InstanceHandle instance, int id, WindowHandle owner, Dia
     dialog.view->Show();
     Loop(dialog);
   }
-  dialog.view.reset();
-  OpenDialogs().pop_back();
   if (view_maker == nullptr) {
     std::fprintf(stderr, "dialog %d \"%s\" -> %ld\n", id, Cp932ToUtf8(dialog.dialog.caption).c_str(),
                  static_cast<long>(dialog.result));
@@ -110,6 +128,19 @@ void EndDialog(DialogHandle dialog, intptr_t result) {
   if (record == nullptr) return;
   record->ended = true;
   record->result = result;
+}
+
+bool SetDialogCaption(DialogHandle dialog, const char* text) {
+  DialogRecord* record = Live(dialog);
+  if (record == nullptr || text == nullptr) return false;
+  record->dialog.caption = text;
+  record->view->CaptionChanged();
+  return true;
+}
+
+intptr_t GetDialogParam(DialogHandle dialog) {
+  const DialogRecord* record = Live(dialog);
+  return record != nullptr ? record->param : 0;
 }
 
 bool SetDialogItemText(DialogHandle dialog, int id, const char* text) {
@@ -135,9 +166,15 @@ bool SetDialogItemLimit(DialogHandle dialog, int id, int bytes) {
 int AddDialogItemString(DialogHandle dialog, int id, const char* text) {
   ControlState* control = ControlOf(dialog, id, {ControlKind::Combo, ControlKind::List});
   if (control == nullptr || text == nullptr) return -1;
-  control->items.push_back(text);
+  std::vector<std::string>& items = control->items;
+  auto at = items.end();
+  if ((control->control.style & control_style::kSorted) != 0)
+    at = std::upper_bound(items.begin(), items.end(), std::string(text), SortsBefore);
+  const int index = static_cast<int>(at - items.begin());
+  items.insert(at, text);
+  if (control->selection >= index) ++control->selection;
   Live(dialog)->Changed(*control);
-  return static_cast<int>(control->items.size()) - 1;
+  return index;
 }
 
 bool ResetDialogItemStrings(DialogHandle dialog, int id) {
@@ -186,6 +223,69 @@ bool IsDialogButtonChecked(DialogHandle dialog, int id) {
   return control != nullptr && control->checked;
 }
 
+bool SetDialogItemRange(DialogHandle dialog, int id, int minimum, int maximum) {
+  ControlState* control = ControlOf(dialog, id, {ControlKind::Trackbar, ControlKind::UpDown});
+  if (control == nullptr) return false;
+  control->minimum = minimum;
+  control->maximum = maximum;
+  control->position = ClampToRange(*control, control->position);
+  Live(dialog)->Changed(*control);
+  return true;
+}
+
+bool SetDialogItemPageSize(DialogHandle dialog, int id, int page) {
+  ControlState* control = ControlOf(dialog, id, {ControlKind::Trackbar});
+  if (control == nullptr || page < 0) return false;
+  control->page = page;
+  return true;
+}
+
+bool SetDialogItemPosition(DialogHandle dialog, int id, int position) {
+  ControlState* control = ControlOf(dialog, id, {ControlKind::Trackbar, ControlKind::UpDown});
+  if (control == nullptr) return false;
+  control->position = ClampToRange(*control, position);
+  DialogRecord* record = Live(dialog);
+  record->Changed(*control);
+  // An up-down control shows its position in its buddy.
+  const int index = record->IndexOf(id);
+  if (control->control.kind == ControlKind::UpDown && index > 0 && !record->controls[static_cast<size_t>(index - 1)].destroyed) {
+    ControlState& buddy = record->controls[static_cast<size_t>(index - 1)];
+    buddy.text = std::to_string(control->position);
+    record->Changed(buddy);
+  }
+  return true;
+}
+
+int GetDialogItemPosition(DialogHandle dialog, int id) {
+  const ControlState* control = ControlOf(dialog, id, {ControlKind::Trackbar, ControlKind::UpDown});
+  return control != nullptr ? control->position : -1;
+}
+
+PixelView GetDialogItemPixels(DialogHandle dialog, int id) {
+  const ControlState* control = ControlOf(dialog, id, {ControlKind::Picture});
+  return control != nullptr && control->pixels != nullptr ? control->pixels->View() : PixelView{};
+}
+
+bool InvalidateDialogItem(DialogHandle dialog, int id) {
+  ControlState* control = ControlOf(dialog, id);
+  if (control == nullptr) return false;
+  Live(dialog)->Changed(*control);
+  return true;
+}
+
+bool SetDialogItemFont(DialogHandle dialog, int id, const Font* font) {
+  ControlState* control = ControlOf(dialog, id);
+  if (control == nullptr) return false;
+  control->font = font;
+  Live(dialog)->Changed(*control);
+  return true;
+}
+
+const Font* GetDialogItemFont(DialogHandle dialog, int id) {
+  const ControlState* control = ControlOf(dialog, id);
+  return control != nullptr ? control->font : nullptr;
+}
+
 bool EnableDialogItem(DialogHandle dialog, int id, bool enabled) {
   ControlState* control = ControlOf(dialog, id);
   if (control == nullptr) return false;
@@ -205,6 +305,17 @@ bool SetDialogFocus(DialogHandle dialog, int id) {
   if (index < 0) return false;
   record->MoveFocus(index);
   record->view->FocusChanged();
+  return true;
+}
+
+bool DestroyDialogItem(DialogHandle dialog, int id) {
+  DialogRecord* record = Live(dialog);
+  const int index = record != nullptr ? record->IndexOf(id) : -1;
+  if (index < 0) return false;
+  if (record->focus == index) record->MoveFocus(-1);
+  ControlState& control = record->controls[static_cast<size_t>(index)];
+  control.destroyed = true;
+  record->Changed(control);
   return true;
 }
 

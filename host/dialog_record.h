@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "host/bitmap.h"
 #include "host/dialog.h"
 #include "host/dialog_template.h"
+#include "host/window.h"
 
 // Inside host/: an open dialog, what its controls hold, and what the player does to it. Both hosts (GTK and
 // headless) report the player's actions through the same calls: each changes the control as the control
@@ -24,12 +26,27 @@ struct ControlState {
   int selection = -1;
   bool checked = false;
   bool enabled = true;
+  bool destroyed = false;  // gone: found by nothing, shown by nothing
   size_t limit = 0;  // edits: bytes the player may type, 0 without a limit
+  const Font* font = nullptr;  // null: the dialog's
+  // Trackbars and up-down controls.
+  int minimum = 0;
+  int maximum = 100;
+  int page = 20;
+  int position = 0;
+  std::unique_ptr<Bitmap> pixels;  // pictures: 32 bits, top row first, the control's size
 };
 
+// The position inside the control's range, whichever way round the range is given.
+int ClampToRange(const ControlState& control, int position);
+
+// What the loop hands the procedure: kCommand with the notification code, or a scroll message with the
+// scroll code and the position reached.
 struct DialogNotification {
   int id = -1;
   uint32_t code = 0;
+  uint32_t message = msg::kCommand;
+  int position = 0;
 };
 
 struct DialogRecord {
@@ -51,6 +68,9 @@ struct DialogRecord {
   void UserSelect(int id, int index);
   void UserDoubleClick(int id, int index);
   void UserType(int id, const std::string& text);
+  // A trackbar moves by the scroll code (to `position` for the thumb codes); an up-down control steps its
+  // buddy by one for kLineUp (up) and kLineDown (down).
+  void UserScroll(int id, uint32_t code, int position);
   void UserFocus(int id);
   void UserKey(uint32_t key);  // host::key codes: kReturn and kEscape act, others do nothing
   void UserClose();
@@ -68,6 +88,8 @@ struct DialogRecord {
 
  private:
   void Notify(int id, uint32_t code) { pending.push_back(DialogNotification{id, code}); }
+  void MoveTrackbar(ControlState& bar, uint32_t code, int position);
+  void StepUpDown(size_t index, uint32_t code);
   ControlState* Usable(int id, ControlKind kind);
 };
 

@@ -1,5 +1,8 @@
 #include "host/dialog_template.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "host/encoding.h"
 #include "host/trace.h"
 
@@ -13,7 +16,8 @@ bool KindOf(const std::string& word, ControlKind* kind) {
   } static const kKinds[] = {
       {"text", ControlKind::Text},   {"button", ControlKind::Button}, {"check", ControlKind::Check},
       {"radio", ControlKind::Radio}, {"edit", ControlKind::Edit},     {"combo", ControlKind::Combo},
-      {"list", ControlKind::List},
+      {"list", ControlKind::List},   {"trackbar", ControlKind::Trackbar}, {"updown", ControlKind::UpDown},
+      {"picture", ControlKind::Picture},
   };
   for (const Named& named : kKinds) {
     if (word == named.name) {
@@ -54,17 +58,20 @@ bool Control(const ResourceStatement& statement, ControlTemplate* control, std::
     return false;
   }
   control->rect = Rect{x, y, x + width, y + height};
+  static const struct {
+    const char* name;
+    uint32_t style;
+  } kFlags[] = {
+      {"default", control_style::kDefault},   {"group", control_style::kGroup},   {"disabled", control_style::kDisabled},
+      {"vertical", control_style::kVertical}, {"sorted", control_style::kSorted}, {"number", control_style::kNumber},
+  };
   for (size_t i = 7; i < w.size(); ++i) {
-    if (w[i] == "default") {
-      control->style |= control_style::kDefault;
-    } else if (w[i] == "group") {
-      control->style |= control_style::kGroup;
-    } else if (w[i] == "disabled") {
-      control->style |= control_style::kDisabled;
-    } else {
+    const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const auto& f) { return w[i] == f.name; });
+    if (flag == std::end(kFlags)) {
       error = "unknown control flag \"" + w[i] + "\"";
       return false;
     }
+    control->style |= flag->style;
   }
   return true;
 }

@@ -24,6 +24,9 @@ class DialogUser {
   void Select(int id, int index);          // a combo or list line (-1: none)
   void DoubleClick(int id, int index);     // a list line
   void Type(int id, const std::string& text);  // an edit's whole text, Shift-JIS
+  // A trackbar moved by the scroll code (host::scroll; to `position` for the thumb codes); an up-down
+  // control's up (kLineUp) or down (kLineDown) arrow.
+  void Scroll(int id, uint32_t code, int position = 0);
   void Focus(int id);
   void Key(uint32_t key);  // host::key: kReturn, kEscape
   void Close();            // the close box

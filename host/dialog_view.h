@@ -19,6 +19,7 @@ class DialogView {
   // group): show it as it is now, reporting nothing.
   virtual void ControlChanged(const ControlState& control) = 0;
   virtual void FocusChanged() = 0;
+  virtual void CaptionChanged() = 0;
   // Nothing waits for the procedure: wait for the player (a while at most), or act in their place.
   virtual void AwaitPlayer() = 0;
 };

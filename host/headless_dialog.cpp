@@ -25,6 +25,7 @@ class HeadlessDialogView final : public DialogView {
   void Show() override {}
   void ControlChanged(const ControlState&) override {}
   void FocusChanged() override {}
+  void CaptionChanged() override {}
 
   void AwaitPlayer() override {
     DialogUser user(&dialog_);
@@ -61,6 +62,7 @@ void DialogUser::Click(int id) { dialog_->UserClick(id); }
 void DialogUser::Select(int id, int index) { dialog_->UserSelect(id, index); }
 void DialogUser::DoubleClick(int id, int index) { dialog_->UserDoubleClick(id, index); }
 void DialogUser::Type(int id, const std::string& text) { dialog_->UserType(id, text); }
+void DialogUser::Scroll(int id, uint32_t code, int position) { dialog_->UserScroll(id, code, position); }
 void DialogUser::Focus(int id) { dialog_->UserFocus(id); }
 void DialogUser::Key(uint32_t key) { dialog_->UserKey(key); }
 void DialogUser::Close() { dialog_->UserClose(); }

@@ -214,6 +214,11 @@ bool SoundDevice::SetMainVolume(int32_t volume) {
   return true;
 }
 
+int32_t SoundDevice::GetMainVolume() const {
+  const std::lock_guard<std::mutex> lock(mixer_->Mutex());
+  return mixer_->MainVolume();
+}
+
 uint32_t SoundDevice::OutputRate() const {
   const std::lock_guard<std::mutex> lock(mixer_->Mutex());
   return mixer_->Rate();

@@ -99,6 +99,7 @@ class SoundDevice {
   void PlayPrimary();
   void StopPrimary();
   bool SetMainVolume(int32_t volume);
+  int32_t GetMainVolume() const;
   uint32_t OutputRate() const;
 
   // A secondary buffer of size bytes of PCM (8 or 16 bits, 1 or more channels, at 100..200000 Hz), silent

@@ -2,10 +2,12 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "host/encoding.h"
+#include "host/font.h"
 #include "host/gtk/gtk_window.h"
 #include "host/gtk/menu_bar_view.h"
 #include "host/key.h"
@@ -16,12 +18,16 @@ namespace {
 
 class GtkDialogView;
 
+std::string Utf8(const std::string& cp932) { return Cp932ToUtf8(cp932); }
+
 // What a signal handler needs: the view and the control's position in the dialog.
 struct Binding {
   GtkDialogView* view = nullptr;
   size_t index = 0;
   GtkWidget* widget = nullptr;  // placed in the dialog
   GtkWidget* focus = nullptr;   // what the program gives the focus to (a list's tree, not its scrolled window)
+  const Font* font = nullptr;   // the font the widget shows, once the program gave one
+  GtkCssProvider* css = nullptr;
 };
 
 class GtkDialogView final : public DialogView {
@@ -32,6 +38,7 @@ class GtkDialogView final : public DialogView {
   void Show() override;
   void ControlChanged(const ControlState& control) override;
   void FocusChanged() override;
+  void CaptionChanged() override { gtk_window_set_title(GTK_WINDOW(window_), Utf8(dialog_.dialog.caption).c_str()); }
   void AwaitPlayer() override { Backend().WaitEvents(100); }
 
   // For the signal handlers: the dialog while the player's actions count (not while the view itself changes
@@ -43,7 +50,7 @@ class GtkDialogView final : public DialogView {
 
  private:
   GtkWidget* Build(Binding& binding);
-  void Sync(const Binding& binding);
+  void Sync(Binding& binding);
 
   DialogRecord& dialog_;
   GtkWidget* window_ = nullptr;
@@ -51,8 +58,6 @@ class GtkDialogView final : public DialogView {
   int syncing_ = 0;
   bool closing_ = false;
 };
-
-std::string Utf8(const std::string& cp932) { return Cp932ToUtf8(cp932); }
 
 void OnClicked(GtkButton*, gpointer data) {
   Guarded("clicked", [&] {
@@ -105,6 +110,95 @@ void OnRowActivated(GtkTreeView*, GtkTreePath* path, GtkTreeViewColumn*, gpointe
     if (DialogRecord* dialog = binding->view->Acting())
       dialog->UserDoubleClick(binding->view->Control(*binding).control.id, gtk_tree_path_get_indices(path)[0]);
   });
+}
+
+// A number edit takes only digits, typed or pasted.
+void OnInsertText(GtkEditable* editable, gchar* text, gint length, gpointer, gpointer) {
+  for (gint i = 0; i < length; ++i) {
+    if (text[i] < '0' || text[i] > '9') {
+      g_signal_stop_emission_by_name(editable, "insert-text");
+      gtk_widget_error_bell(GTK_WIDGET(editable));
+      return;
+    }
+  }
+}
+
+// GTK has worked out where the player's key or pointer takes the thumb; the dialog moves it itself, by the
+// step of the same kind in the same direction.
+gboolean OnChangeValue(GtkRange*, GtkScrollType type, gdouble value, gpointer data) {
+  Guarded("change-value", [&] {
+    auto* binding = static_cast<Binding*>(data);
+    DialogRecord* dialog = binding->view->Acting();
+    if (dialog == nullptr) return;
+    const ControlState& bar = binding->view->Control(*binding);
+    const int reached = static_cast<int>(value + (value < 0 ? -0.5 : 0.5));
+    const bool lower = reached < bar.position;
+    uint32_t code = 0;
+    switch (type) {
+      case GTK_SCROLL_STEP_BACKWARD:
+      case GTK_SCROLL_STEP_FORWARD:
+      case GTK_SCROLL_STEP_UP:
+      case GTK_SCROLL_STEP_DOWN:
+      case GTK_SCROLL_STEP_LEFT:
+      case GTK_SCROLL_STEP_RIGHT:
+        if (reached == bar.position) return;
+        code = lower ? scroll::kLineUp : scroll::kLineDown;
+        break;
+      case GTK_SCROLL_PAGE_BACKWARD:
+      case GTK_SCROLL_PAGE_FORWARD:
+      case GTK_SCROLL_PAGE_UP:
+      case GTK_SCROLL_PAGE_DOWN:
+      case GTK_SCROLL_PAGE_LEFT:
+      case GTK_SCROLL_PAGE_RIGHT:
+        if (reached == bar.position) return;
+        code = lower ? scroll::kPageUp : scroll::kPageDown;
+        break;
+      case GTK_SCROLL_START:
+        code = scroll::kTop;
+        break;
+      case GTK_SCROLL_END:
+        code = scroll::kBottom;
+        break;
+      default:
+        if (reached == bar.position) return;
+        code = scroll::kThumbTrack;
+        break;
+    }
+    dialog->UserScroll(bar.control.id, code, reached);
+  });
+  return TRUE;  // the dialog places the thumb
+}
+
+void OnArrow(Binding* binding, uint32_t code) {
+  Guarded("clicked", [&] {
+    if (DialogRecord* dialog = binding->view->Acting()) dialog->UserScroll(binding->view->Control(*binding).control.id, code, 0);
+  });
+}
+void OnUpArrow(GtkButton*, gpointer data) { OnArrow(static_cast<Binding*>(data), scroll::kLineUp); }
+void OnDownArrow(GtkButton*, gpointer data) { OnArrow(static_cast<Binding*>(data), scroll::kLineDown); }
+
+GtkWidget* ArrowButton(const char* icon, GCallback clicked, Binding& binding) {
+  GtkWidget* button = gtk_button_new_from_icon_name(icon, GTK_ICON_SIZE_MENU);
+  gtk_widget_set_can_focus(button, FALSE);
+  gtk_widget_set_vexpand(button, TRUE);
+  g_signal_connect(button, "clicked", clicked, &binding);
+  return button;
+}
+
+// A picture shows its pixels as they are, blue, green, red and an unused byte, as cairo's RGB24 holds them.
+gboolean OnDrawPicture(GtkWidget*, cairo_t* cr, gpointer data) {
+  Guarded("draw", [&] {
+    auto* binding = static_cast<Binding*>(data);
+    const ControlState& picture = binding->view->Control(*binding);
+    if (picture.pixels == nullptr) return;
+    const PixelView view = picture.pixels->View();
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(view.top, CAIRO_FORMAT_RGB24, view.width, view.height,
+                                                                   static_cast<int>(view.pitch));
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(surface);
+  });
+  return TRUE;
 }
 
 void OnSetFocus(GtkWindow*, GtkWidget* focus, gpointer data) {
@@ -172,6 +266,8 @@ GtkDialogView::GtkDialogView(DialogRecord& dialog) : dialog_(dialog) {
 GtkDialogView::~GtkDialogView() {
   closing_ = true;
   gtk_widget_destroy(window_);
+  for (const auto& binding : bindings_)
+    if (binding->css != nullptr) g_object_unref(binding->css);
 }
 
 GtkWidget* GtkDialogView::Build(Binding& binding) {
@@ -200,7 +296,28 @@ GtkWidget* GtkDialogView::Build(Binding& binding) {
     case ControlKind::Edit:
       widget = gtk_entry_new();
       g_signal_connect(widget, "changed", G_CALLBACK(OnEntryChanged), &binding);
+      if ((control.control.style & control_style::kNumber) != 0) {
+        g_signal_connect(widget, "insert-text", G_CALLBACK(OnInsertText), nullptr);
+        gtk_entry_set_input_purpose(GTK_ENTRY(widget), GTK_INPUT_PURPOSE_DIGITS);
+      }
       binding.focus = widget;
+      return widget;
+    case ControlKind::Trackbar: {
+      const bool vertical = (control.control.style & control_style::kVertical) != 0;
+      widget = gtk_scale_new(vertical ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL, nullptr);
+      gtk_scale_set_draw_value(GTK_SCALE(widget), FALSE);
+      g_signal_connect(widget, "change-value", G_CALLBACK(OnChangeValue), &binding);
+      binding.focus = widget;
+      return widget;
+    }
+    case ControlKind::UpDown:
+      widget = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+      gtk_box_pack_start(GTK_BOX(widget), ArrowButton("pan-up-symbolic", G_CALLBACK(OnUpArrow), binding), TRUE, TRUE, 0);
+      gtk_box_pack_start(GTK_BOX(widget), ArrowButton("pan-down-symbolic", G_CALLBACK(OnDownArrow), binding), TRUE, TRUE, 0);
+      return widget;
+    case ControlKind::Picture:
+      widget = gtk_drawing_area_new();
+      g_signal_connect(widget, "draw", G_CALLBACK(OnDrawPicture), &binding);
       return widget;
     case ControlKind::Combo:
       widget = gtk_combo_box_text_new();
@@ -228,11 +345,32 @@ GtkWidget* GtkDialogView::Build(Binding& binding) {
   return widget;
 }
 
-void GtkDialogView::Sync(const Binding& binding) {
+// The font as CSS: the face the font resolved to, at its cell height.
+std::string FontCss(const Font* font) {
+  if (font == nullptr) return "";
+  return "* { font-family: \"" + font->FamilyName() + "\"; font-size: " + std::to_string(font->Description().height) +
+         "px; }";
+}
+
+void GtkDialogView::Sync(Binding& binding) {
   const ControlState& control = dialog_.controls[binding.index];
   ++syncing_;
   GtkWidget* widget = binding.widget;
+  if (control.destroyed) {
+    gtk_widget_set_no_show_all(widget, TRUE);
+    gtk_widget_hide(widget);
+  }
   gtk_widget_set_sensitive(widget, control.enabled);
+  if (control.font != binding.font) {
+    binding.font = control.font;
+    GtkWidget* styled = binding.focus != nullptr ? binding.focus : widget;
+    if (binding.css == nullptr) {
+      binding.css = gtk_css_provider_new();
+      gtk_style_context_add_provider(gtk_widget_get_style_context(styled), GTK_STYLE_PROVIDER(binding.css),
+                                     GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    gtk_css_provider_load_from_data(binding.css, FontCss(control.font).c_str(), -1, nullptr);
+  }
   switch (control.control.kind) {
     case ControlKind::Text:
       gtk_label_set_text_with_mnemonic(GTK_LABEL(widget), MnemonicLabel(control.text).c_str());
@@ -277,6 +415,18 @@ void GtkDialogView::Sync(const Binding& binding) {
       }
       break;
     }
+    case ControlKind::Trackbar: {
+      const double low = std::min(control.minimum, control.maximum);
+      const double high = std::max(control.minimum, control.maximum);
+      GtkAdjustment* adjustment = gtk_range_get_adjustment(GTK_RANGE(widget));
+      gtk_adjustment_configure(adjustment, control.position, low, high, 1, control.page, 0);
+      break;
+    }
+    case ControlKind::Picture:
+      gtk_widget_queue_draw(widget);
+      break;
+    case ControlKind::UpDown:
+      break;
   }
   --syncing_;
 }

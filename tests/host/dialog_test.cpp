@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/dialog_template.h"
 #include "host/dialog_user.h"
+#include "host/font.h"
+#include "host/pixel_view.h"
 #include "host/key.h"
 #include "host/trace.h"
 #include "host/window.h"
@@ -30,6 +35,15 @@ dialog 10 "試験" 300 200 {
   button 1 "OK" 200 170 40 20 default
   button 2 "取消" 250 170 40 20
 }
+dialog 20 "部品" 300 200 {
+  trackbar 200 "" 0 0 200 20
+  trackbar 201 "" 210 0 20 100 vertical
+  edit 202 "" 0 30 60 20 number
+  updown 203 "" 60 30 16 20
+  picture 204 "" 0 60 14 10
+  list 205 "" 0 80 100 60 sorted
+  button 1 "OK" 200 170 40 20 default
+}
 )");
   return module;
 }
@@ -37,15 +51,18 @@ dialog 10 "試験" 300 200 {
 struct Logged {
   uint32_t message;
   uintptr_t wparam;
-  bool operator==(const Logged& other) const { return message == other.message && wparam == other.wparam; }
+  intptr_t lparam = 0;
+  bool operator==(const Logged& other) const {
+    return message == other.message && wparam == other.wparam && lparam == other.lparam;
+  }
 };
 
 std::vector<Logged> log;
 bool end_on_buttons = true;
 
 // Fills the controls on init; ends with the id of the button 1 or 2 pressed.
-intptr_t Recording(host::DialogHandle dialog, uint32_t message, uintptr_t wparam, intptr_t) {
-  log.push_back(Logged{message, wparam});
+intptr_t Recording(host::DialogHandle dialog, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+  log.push_back(Logged{message, wparam, message == host::msg::kInitDialog ? 0 : lparam});
   if (message == host::msg::kInitDialog) {
     for (const char* line : {"a", "b", "c"}) host::AddDialogItemString(dialog, 106, line);
     host::AddDialogItemString(dialog, 107, "x");
@@ -172,6 +189,155 @@ TEST(Dialog, ControlsAnswerOnlyForTheirKind) {
   EXPECT_EQ(host::DialogBoxParam(&Resources(), 11, nullptr, &Recording, 0), -1) << "no such template";
 }
 
+host::DialogHandle thrown_from = nullptr;
+
+intptr_t ThrowingOnCommands(host::DialogHandle dialog, uint32_t message, uintptr_t, intptr_t) {
+  if (message != host::msg::kCommand) return 1;
+  thrown_from = dialog;
+  throw std::runtime_error("from the procedure");
+}
+
+TEST(Dialog, AProcedureThatThrowsClosesItsDialogOnTheWayOut) {
+  host::QueueDialogSteps({[](host::DialogUser& user) { user.Click(1); }});
+  EXPECT_THROW(host::DialogBoxParam(&Resources(), 10, nullptr, &ThrowingOnCommands, 0), std::runtime_error);
+  EXPECT_FALSE(host::SetDialogItemText(thrown_from, 100, "x")) << "no longer open";
+  EXPECT_EQ(RunDialog({[](host::DialogUser& user) { user.Click(1); }}), 1) << "the next one runs as ever";
+}
+
+// Runs dialog 20 on the steps, its procedure logging and ending on OK.
+void RunParts(std::vector<host::DialogStep> steps) {
+  log.clear();
+  host::QueueDialogSteps(std::move(steps));
+  host::DialogBoxParam(&Resources(), 20, nullptr, &Recording, 77);
+}
+
+Logged Scrolled(uint32_t message, int id, uint32_t code, int position) {
+  return Logged{message, code | static_cast<uintptr_t>(position) << 16, id};
+}
+
+TEST(Dialog, TrackbarsMoveAsThePlayerMovesThemAndTellWhereTheyGot) {
+  struct Case {
+    uint32_t code;
+    int position;  // what the player dragged to, for the thumb codes
+    int reached;
+    const char* what;
+  } const cases[] = {
+      {host::scroll::kLineDown, 0, 51, "a line down"},       {host::scroll::kLineUp, 0, 49, "a line up"},
+      {host::scroll::kPageDown, 0, 66, "a page down"},       {host::scroll::kPageUp, 0, 34, "a page up"},
+      {host::scroll::kTop, 0, 10, "to the top: the minimum"}, {host::scroll::kBottom, 0, 90, "to the bottom"},
+      {host::scroll::kThumbTrack, 77, 77, "tracking"},       {host::scroll::kThumbPosition, 95, 90, "dropped past the end"},
+  };
+  for (const Case& c : cases) {
+    RunParts({[&c](host::DialogUser& user) {
+      const host::DialogHandle dialog = user.Handle();
+      EXPECT_TRUE(host::SetDialogItemRange(dialog, 200, 10, 90));
+      EXPECT_TRUE(host::SetDialogItemPageSize(dialog, 200, 16));
+      EXPECT_TRUE(host::SetDialogItemPosition(dialog, 200, 50));
+      user.Scroll(200, c.code, c.position);
+      EXPECT_EQ(host::GetDialogItemPosition(dialog, 200), c.reached) << c.what;
+      EXPECT_EQ(host::GetDialogFocus(dialog), 200) << c.what;
+      user.Click(host::kIdOk);
+    }});
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[1], Scrolled(host::msg::kHScroll, 200, c.code, c.reached)) << c.what;
+  }
+
+  RunParts({[](host::DialogUser& user) {
+    const host::DialogHandle dialog = user.Handle();
+    EXPECT_EQ(host::GetDialogItemPosition(dialog, 201), 0) << "from 0 to 100 at first";
+    EXPECT_TRUE(host::SetDialogItemRange(dialog, 201, 0, 255));
+    EXPECT_FALSE(host::SetDialogItemPosition(dialog, 202, 3)) << "an edit has no position";
+    EXPECT_TRUE(host::SetDialogItemPosition(dialog, 201, 300));
+    EXPECT_EQ(host::GetDialogItemPosition(dialog, 201), 255) << "kept inside the range";
+    user.Scroll(201, host::scroll::kPageDown);
+    user.Scroll(201, host::scroll::kPageUp);
+    user.Click(host::kIdOk);
+  }});
+  EXPECT_EQ(log[1], Scrolled(host::msg::kVScroll, 201, host::scroll::kPageDown, 255)) << "an upright bar, at its end";
+  EXPECT_EQ(log[2], Scrolled(host::msg::kVScroll, 201, host::scroll::kPageUp, 235)) << "20 at first";
+}
+
+TEST(Dialog, AnUpDownControlStepsTheNumberOfItsBuddyWithinItsRange) {
+  RunParts({[](host::DialogUser& user) {
+    const host::DialogHandle dialog = user.Handle();
+    EXPECT_TRUE(host::SetDialogItemRange(dialog, 203, 0, 2047));
+    EXPECT_TRUE(host::SetDialogItemPosition(dialog, 203, 7));
+    EXPECT_EQ(host::GetDialogItemText(dialog, 202), "7") << "the buddy shows the position";
+    user.Type(202, "2046");
+    user.Scroll(203, host::scroll::kLineUp);
+    EXPECT_EQ(host::GetDialogItemText(dialog, 202), "2047") << "from the typed number";
+    user.Scroll(203, host::scroll::kLineUp);
+    EXPECT_EQ(host::GetDialogItemText(dialog, 202), "2047") << "not past the maximum";
+    user.Type(202, "");
+    user.Scroll(203, host::scroll::kLineDown);
+    EXPECT_EQ(host::GetDialogItemText(dialog, 202), "2046") << "no number: from its own position";
+    user.Click(host::kIdOk);
+  }});
+  using host::notify::kChange;
+  const std::vector<Logged> expected = {
+      Logged{host::msg::kInitDialog, 200},
+      Command(202, host::notify::kSetFocus),
+      Command(202, kChange),
+      Command(202, kChange),
+      Scrolled(host::msg::kVScroll, 203, host::scroll::kThumbPosition, 2047),
+      Scrolled(host::msg::kVScroll, 203, host::scroll::kThumbPosition, 2047),  // the buddy unchanged: no kChange
+      Command(202, kChange),
+      Command(202, kChange),
+      Scrolled(host::msg::kVScroll, 203, host::scroll::kThumbPosition, 2046),
+      Command(202, host::notify::kKillFocus),
+      Command(1, host::notify::kClicked),
+  };
+  EXPECT_EQ(log, expected);
+}
+
+TEST(Dialog, CaptionsNumberEditsSortedListsPicturesFontsAndDestroyedControls) {
+  RunParts({[](host::DialogUser& user) {
+    const host::DialogHandle dialog = user.Handle();
+    EXPECT_TRUE(host::SetDialogCaption(dialog, "別名"));
+    EXPECT_EQ(user.Caption(), "別名");
+    EXPECT_EQ(host::GetDialogParam(dialog), 77);
+    user.Type(202, "1a2あ3");
+    EXPECT_EQ(host::GetDialogItemText(dialog, 202), "123") << "only the digits are typed";
+
+    struct Line {
+      const char* text;
+      int index;
+    } const lines[] = {{"b", 0}, {"D", 1}, {"a", 0}, {"c", 2}, {"B", 2}};
+    for (const Line& line : lines) EXPECT_EQ(host::AddDialogItemString(dialog, 205, line.text), line.index) << line.text;
+    EXPECT_EQ(host::GetDialogItemString(dialog, 205, 1), "b") << "equals in the order added";
+    EXPECT_EQ(host::GetDialogItemString(dialog, 205, 4), "D");
+
+    const host::PixelView pixels = host::GetDialogItemPixels(dialog, 204);
+    EXPECT_EQ(pixels.width, 14);
+    EXPECT_EQ(pixels.height, 10);
+    EXPECT_EQ(pixels.bitCount, 32);
+    EXPECT_EQ(pixels.Row(9)[13 * 4], 0) << "black at first";
+    EXPECT_TRUE(host::FillPixels(pixels, host::Rect{0, 0, 14, 10}, host::MakeColourRef(1, 2, 3)));
+    EXPECT_TRUE(host::InvalidateDialogItem(dialog, 204));
+    EXPECT_EQ(host::GetDialogItemPixels(dialog, 204).Row(0)[0], 3) << "blue first";
+    EXPECT_EQ(host::GetDialogItemPixels(dialog, 205).top, nullptr) << "a list has no pixels";
+
+    host::LogFont description;
+    description.height = 16;
+    std::strcpy(description.faceName, "ＭＳ ゴシック");
+    const std::unique_ptr<host::Font> font = host::Font::Create(description);
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(host::SetDialogItemFont(dialog, 205, font.get()));
+    EXPECT_EQ(host::GetDialogItemFont(dialog, 205), font.get());
+    EXPECT_TRUE(host::SetDialogItemFont(dialog, 205, nullptr));
+
+    EXPECT_EQ(host::GetDialogFocus(dialog), 202);
+    EXPECT_TRUE(host::DestroyDialogItem(dialog, 202));
+    EXPECT_EQ(host::GetDialogFocus(dialog), -1) << "the focus went with it";
+    EXPECT_FALSE(host::SetDialogItemText(dialog, 202, "1")) << "found no more";
+    EXPECT_FALSE(host::DestroyDialogItem(dialog, 202));
+    user.Type(202, "5");
+    user.Click(host::kIdOk);
+  }});
+  EXPECT_EQ(log.back(), Command(1, host::notify::kClicked));
+  EXPECT_EQ(log[log.size() - 2], Command(202, host::notify::kKillFocus)) << "nothing typed into it once gone";
+}
+
 TEST(DialogTemplate, ReadsTheControlsAndRefusesWhatIsMalformed) {
   host::DialogTemplate dialog;
   ASSERT_TRUE(host::LoadDialogTemplate(&Resources(), 10, &dialog));
@@ -186,6 +352,20 @@ TEST(DialogTemplate, ReadsTheControlsAndRefusesWhatIsMalformed) {
   EXPECT_EQ(radio.rect.bottom, 80);
   EXPECT_EQ(radio.style, host::control_style::kGroup);
   EXPECT_EQ(dialog.controls[0].id, -1);
+
+  ASSERT_TRUE(host::LoadDialogTemplate(&Resources(), 20, &dialog));
+  const std::pair<host::ControlKind, uint32_t> parts[] = {
+      {host::ControlKind::Trackbar, 0},
+      {host::ControlKind::Trackbar, host::control_style::kVertical},
+      {host::ControlKind::Edit, host::control_style::kNumber},
+      {host::ControlKind::UpDown, 0},
+      {host::ControlKind::Picture, 0},
+      {host::ControlKind::List, host::control_style::kSorted},
+  };
+  for (size_t i = 0; i < std::size(parts); ++i) {
+    EXPECT_EQ(dialog.controls[i].kind, parts[i].first) << i;
+    EXPECT_EQ(dialog.controls[i].style, parts[i].second) << i;
+  }
 
   struct Case {
     const char* text;
