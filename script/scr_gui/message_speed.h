@@ -12,7 +12,7 @@ extern int32_t g_MessageSpeed;
 extern int32_t g_AutoWait;
 
 // The speeds by their menu index (the radio items of the menu, the "MessageWait" and "MessageSkip"
-// settings). The setters take an index in their table: 0 to 3, 0 to 4.
+// settings). The setters take an index in their table, 0 to 3 and 0 to 4; another changes nothing.
 void SetMessageSpeed(int index);
 int GetMessageSpeedIndex();
 void SetAutoWait(int index);

@@ -30,9 +30,6 @@ constexpr uint32_t kRecordedRate = 4096;
 constexpr int kLoopOnce = 0;
 constexpr int kLooping = 1;
 
-// A volume setting 0..100 as a level 0..255; off is silent.
-int Level(int enabled, int volume) { return enabled != 0 ? volume * 255 / 100 : 0; }
-
 void StopStream(int channel) { StreamStopById(StreamGetId(channel)); }
 
 // The name the channel record keeps: cut to its field on a character boundary, so that a longer name is
@@ -78,9 +75,16 @@ constexpr EffectCommand kEffectCommands[] = {
 
 }  // namespace
 
-int VoiceLevel() { return Level(g_Settings.enable_voice, g_Settings.voice_volume); }
-int MusicLevel() { return Level(g_Settings.enable_bgm, g_Settings.bgm_volume) / 10; }
-int EffectLevel() { return Level(g_Settings.enable_se, g_Settings.se_volume) / 10; }
+int VoiceLevelOf(int volume) { return volume * 255 / 100; }
+int MusicLevelOf(int volume) { return volume * 255 / 100 / 10; }
+int EffectLevelOf(int volume) { return volume * 255 / 100 / 10; }
+int MainLevelOf(int volume) { return volume * 255 / 100; }
+
+int VoiceLevel() { return g_Settings.enable_voice != 0 ? VoiceLevelOf(g_Settings.voice_volume) : 0; }
+int MusicLevel() { return g_Settings.enable_bgm != 0 ? MusicLevelOf(g_Settings.bgm_volume) : 0; }
+int EffectLevel() { return g_Settings.enable_se != 0 ? EffectLevelOf(g_Settings.se_volume) : 0; }
+
+void SetChannelLevel(int channel, int level) { StreamSetVolume(StreamGetId(channel), VolumeToAttenuation(level)); }
 
 int32_t PlaySoundFile(const char* path, Archive* source, int channel, int loop, uint32_t rate, int32_t volume,
                       int32_t pan) {

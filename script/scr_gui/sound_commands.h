@@ -20,6 +20,14 @@ extern SoundChannelRecord g_SoundChannels[kSoundChannelCount];
 int VoiceLevel();
 int MusicLevel();
 int EffectLevel();
+// The level of a volume setting 0..100 itself, whatever the switch says; the main volume's is scaled to
+// 255 as the voice's is.
+int VoiceLevelOf(int volume);
+int MusicLevelOf(int volume);
+int EffectLevelOf(int volume);
+int MainLevelOf(int volume);
+// The stream playing on the channel, if any, at the level.
+void SetChannelLevel(int channel, int level);
 
 // Streams path + ".ogg" of the source on the channel: from the pack, or the loose file of that name below
 // g_DataDir's "script/sound" folder when the source is a folder. The play id, or -1 when nothing plays.
